@@ -1,0 +1,18 @@
+#include "calc/NumberText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace calc {
+
+float ReadReal(const char* text) { return text != nullptr ? float(std::atof(text)) : 0.0f; }
+
+std::string RealText(float value) {
+  if (!std::isfinite(value)) return kNoValueText;
+  char buffer[64];  // the largest float has 39 digits before the point
+  std::snprintf(buffer, sizeof buffer, "%.2f", double(value));
+  return buffer;
+}
+
+}  // namespace calc

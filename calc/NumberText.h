@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace calc {
+
+// What every field shows for a result without a finite value, such as a length at tempo 0.
+// It reads back as 0, so a recomputation from it gives the same text again.
+inline constexpr const char* kNoValueText = "---";
+
+// A field's text read as a 32-bit float; text that does not begin with a number reads as 0.
+float ReadReal(const char* text);
+
+// Two decimals, rounded to nearest: 120 is "120.00".
+std::string RealText(float value);
+
+}  // namespace calc

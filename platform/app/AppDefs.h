@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/support/SupportDefs.h"
+
+enum : uint32 {
+  B_QUIT_REQUESTED = FourCC("_QRQ"),
+  B_ABOUT_REQUESTED = FourCC("_ABR"),
+};

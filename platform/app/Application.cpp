@@ -1,0 +1,81 @@
+#include "platform/app/Application.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <algorithm>
+
+#include "platform/app/AppDefs.h"
+#include "platform/app/Message.h"
+#include "platform/app/MessagePump.h"
+#include "platform/interface/Window.h"
+
+BApplication* be_app = nullptr;
+
+namespace {
+
+void EnsureQtApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  // Qt keeps references to these for the life of the process.
+  static int argc = 1;
+  static char name[] = "tempori";
+  static char* argv[] = {name, nullptr};
+  auto* qt = new QApplication(argc, argv);
+  qt->setQuitOnLastWindowClosed(false);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+}
+
+}  // namespace
+
+BApplication::BApplication(const char* signature)
+    : BLooper((EnsureQtApplication(), "application")), signature_(signature ? signature : "") {
+  be_app = this;
+}
+
+BApplication::~BApplication() {
+  while (!windows_.empty()) delete windows_.back();
+  platform::MessagePump::Instance().DeletePending();
+  if (be_app == this) be_app = nullptr;
+}
+
+void BApplication::Run() {
+  if (!IsQuitting()) QApplication::exec();
+}
+
+void BApplication::Quit() {
+  if (IsQuitting()) return;
+  StopTakingMessages();
+  for (BWindow* window : std::vector<BWindow*>(windows_)) window->Quit();
+  QCoreApplication::exit(0);
+}
+
+bool BApplication::QuitRequested() {
+  for (BWindow* window : std::vector<BWindow*>(windows_)) {
+    if (!window->QuitRequested()) return false;
+    window->Quit();
+  }
+  return true;
+}
+
+void BApplication::DispatchMessage(BMessage* message) {
+  switch (message->what) {
+    case B_QUIT_REQUESTED:
+      if (QuitRequested()) Quit();
+      break;
+    case B_ABOUT_REQUESTED:
+      AboutRequested();
+      break;
+    default:
+      MessageReceived(message);
+  }
+}
+
+BWindow* BApplication::WindowAt(int32 index) const {
+  if (index < 0 || size_t(index) >= windows_.size()) return nullptr;
+  return windows_[size_t(index)];
+}
+
+void BApplication::AddWindow(BWindow* window) { windows_.push_back(window); }
+
+void BApplication::RemoveWindow(BWindow* window) {
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/app/Looper.h"
+
+class BWindow;
+
+// The program's application object. It makes the Qt application itself, so a test can create
+// one and drive it with RunUntilIdle() without running the loop.
+class BApplication : public BLooper {
+ public:
+  explicit BApplication(const char* signature);
+  ~BApplication() override;
+
+  virtual void Run();
+  // Quits every window and ends Run().
+  void Quit() override;
+  // Asks every window; true when all of them agreed and were quit.
+  virtual bool QuitRequested();
+  virtual void AboutRequested() {}
+  void DispatchMessage(BMessage* message) override;
+
+  int32 CountWindows() const { return int32(windows_.size()); }
+  BWindow* WindowAt(int32 index) const;
+  const char* Signature() const { return signature_.c_str(); }
+
+ private:
+  friend class BWindow;
+  void AddWindow(BWindow* window);
+  void RemoveWindow(BWindow* window);
+
+  std::string signature_;
+  std::vector<BWindow*> windows_;
+};
+
+extern BApplication* be_app;

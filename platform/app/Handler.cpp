@@ -1,0 +1,3 @@
+#include "platform/app/Handler.h"
+
+void BHandler::MessageReceived(BMessage*) {}

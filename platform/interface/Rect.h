@@ -1,0 +1,43 @@
+#pragma once
+
+struct BPoint {
+  float x = 0;
+  float y = 0;
+  constexpr BPoint() = default;
+  constexpr BPoint(float x, float y) : x(x), y(y) {}
+  bool operator==(const BPoint&) const = default;
+};
+
+// Inclusive on every side: (0, 0, 732, 301) covers 733 x 302 pixels.
+struct BRect {
+  float left = 0;
+  float top = 0;
+  float right = -1;
+  float bottom = -1;
+
+  constexpr BRect() = default;
+  constexpr BRect(float left, float top, float right, float bottom)
+      : left(left), top(top), right(right), bottom(bottom) {}
+
+  constexpr float Width() const { return right - left; }
+  constexpr float Height() const { return bottom - top; }
+  constexpr BPoint LeftTop() const { return {left, top}; }
+  constexpr bool IsValid() const { return left <= right && top <= bottom; }
+  constexpr bool Contains(BPoint p) const {
+    return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+  }
+
+  void OffsetTo(float x, float y) {
+    right += x - left;
+    bottom += y - top;
+    left = x;
+    top = y;
+  }
+  void OffsetBy(float dx, float dy) {
+    left += dx;
+    right += dx;
+    top += dy;
+    bottom += dy;
+  }
+  bool operator==(const BRect&) const = default;
+};

@@ -1,0 +1,228 @@
+#include "platform/interface/View.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/Testing.h"
+#include "platform/interface/ViewWidget.h"
+#include "platform/interface/Window.h"
+
+namespace platform {
+
+QColor ToQColor(rgb_color color) { return QColor(color.red, color.green, color.blue, color.alpha); }
+
+QFont ToQFont(const BFont& font) {
+  QFont qt(QString::fromUtf8(font.Family()));
+  qt.setPixelSize(std::max(1, int(std::lround(std::clamp(font.Size(), 1.0f, 1000.0f)))));
+  qt.setBold(font.IsBold());
+  return qt;
+}
+
+void ViewWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect& r = event->rect();
+  view_->Paint(&painter, BRect(r.left(), r.top(), r.right(), r.bottom()));
+}
+
+void ViewWidget::mousePressEvent(QMouseEvent* event) {
+  view_->MouseDown(BPoint(float(event->position().x()), float(event->position().y())));
+}
+
+}  // namespace platform
+
+namespace {
+
+QBrush PatternBrush(const pattern& fill, rgb_color high, rgb_color low) {
+  if (std::memcmp(fill.data, B_SOLID_HIGH.data, 8) == 0) return QBrush(platform::ToQColor(high));
+  if (std::memcmp(fill.data, B_SOLID_LOW.data, 8) == 0) return QBrush(platform::ToQColor(low));
+  QImage tile(8, 8, QImage::Format_ARGB32);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      tile.setPixelColor(x, y, platform::ToQColor((fill.data[y] & (0x80 >> x)) ? high : low));
+  return QBrush(tile);
+}
+
+QRectF PixelRect(BRect rect) { return QRectF(rect.left, rect.top, rect.Width() + 1, rect.Height() + 1); }
+
+}  // namespace
+
+BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
+    : BView(frame, name, resizingMode, flags, nullptr) {}
+
+BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags, QWidget* widget)
+    : BHandler(name), widget_(widget), frame_(frame), resizing_mode_(resizingMode), flags_(flags) {
+  if (widget_ == nullptr) widget_ = new platform::ViewWidget(this);
+  widget_->setObjectName(QString::fromUtf8(Name()));
+  widget_->hide();
+}
+
+BView::~BView() {
+  if (parent_ != nullptr) parent_->RemoveChild(this);
+  for (BView* child : std::vector<BView*>(children_)) delete child;
+  delete widget_;
+}
+
+BLooper* BView::Looper() const { return window_; }
+
+void BView::AddChild(BView* child) {
+  if (child == nullptr || child->parent_ != nullptr) return;
+  children_.push_back(child);
+  child->parent_ = this;
+  child->widget_->setParent(widget_);
+  if (window_ != nullptr) child->AttachTo(window_, widget_);
+  else child->PlaceWidget();
+}
+
+bool BView::RemoveChild(BView* child) {
+  auto found = std::find(children_.begin(), children_.end(), child);
+  if (found == children_.end()) return false;
+  children_.erase(found);
+  child->parent_ = nullptr;
+  child->Detach();
+  child->widget_->hide();
+  child->widget_->setParent(nullptr);
+  return true;
+}
+
+BView* BView::ChildAt(int32 index) const {
+  if (index < 0 || size_t(index) >= children_.size()) return nullptr;
+  return children_[size_t(index)];
+}
+
+BView* BView::FindView(const char* name) {
+  if (name == nullptr) return nullptr;
+  if (std::strcmp(Name(), name) == 0) return this;
+  for (BView* child : children_)
+    if (BView* found = child->FindView(name)) return found;
+  return nullptr;
+}
+
+void BView::AttachTo(BWindow* window, QWidget* parent_widget) {
+  window_ = window;
+  SetLooper(window);
+  widget_->setParent(parent_widget);
+  PlaceWidget();
+  AttachedToWindow();
+  attached_state_ = state_;
+  for (BView* child : children_) child->AttachTo(window, widget_);
+}
+
+void BView::Detach() {
+  window_ = nullptr;
+  SetLooper(nullptr);
+  for (BView* child : children_) child->Detach();
+}
+
+int BView::WidgetHeight() const { return int(frame_.Height()) + 1; }
+
+void BView::PlaceWidget() {
+  widget_->setGeometry(int(frame_.left), int(frame_.top), int(frame_.Width()) + 1, WidgetHeight());
+  widget_->setVisible(hide_count_ == 0);
+}
+
+void BView::ResizeBy(float dw, float dh) {
+  frame_.right += dw;
+  frame_.bottom += dh;
+  PlaceWidget();
+  for (BView* child : children_) child->FollowParentResize(dw, dh);
+}
+
+void BView::FollowParentResize(float dw, float dh) {
+  BRect old = frame_;
+  if (resizing_mode_ & kLeftEdgeFollowsRight) frame_.left += dw;
+  if (resizing_mode_ & kRightEdgeFollowsRight) frame_.right += dw;
+  if (resizing_mode_ & kTopEdgeFollowsBottom) frame_.top += dh;
+  if (resizing_mode_ & kBottomEdgeFollowsBottom) frame_.bottom += dh;
+  PlaceWidget();
+  float own_dw = frame_.Width() - old.Width();
+  float own_dh = frame_.Height() - old.Height();
+  if (own_dw != 0 || own_dh != 0)
+    for (BView* child : children_) child->FollowParentResize(own_dw, own_dh);
+}
+
+void BView::Hide() {
+  if (++hide_count_ == 1) widget_->hide();
+}
+
+void BView::Show() {
+  if (hide_count_ > 0 && --hide_count_ == 0) widget_->show();
+}
+
+bool BView::IsHidden() const { return hide_count_ > 0 || (parent_ != nullptr && parent_->IsHidden()); }
+
+void BView::Invalidate() { widget_->update(); }
+
+void BView::SetViewColor(rgb_color color) {
+  view_color_ = color;
+  widget_->update();
+}
+
+void BView::SetFont(const BFont* font, uint32 properties) {
+  if (font != nullptr) state_.font.CopyFrom(*font, properties);
+}
+
+float BView::StringWidth(const char* text) const {
+  if (text == nullptr) return 0;
+  return float(QFontMetricsF(platform::ToQFont(state_.font)).horizontalAdvance(QString::fromUtf8(text)));
+}
+
+void BView::Paint(QPainter* painter, BRect update) {
+  state_ = attached_state_;
+  painter->fillRect(widget_->rect(), platform::ToQColor(view_color_));
+  painter_ = painter;
+  Draw(update);
+  painter_ = nullptr;
+}
+
+void BView::DrawString(const char* text) {
+  if (text == nullptr) return;
+  QString string = QString::fromUtf8(text);
+  if (painter_ != nullptr) {
+    painter_->setFont(platform::ToQFont(state_.font));
+    painter_->setPen(platform::ToQColor(state_.high));
+    painter_->drawText(QPointF(state_.pen.x, state_.pen.y), string);
+  }
+  state_.pen.x += StringWidth(text);
+}
+
+void BView::StrokeLine(BPoint from, BPoint to, const pattern& fill) {
+  if (painter_ == nullptr) return;
+  QPen pen(PatternBrush(fill, state_.high, state_.low), std::max(1.0f, state_.pen_size));
+  painter_->setPen(pen);
+  painter_->drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
+  state_.pen = to;
+}
+
+void BView::StrokeRect(BRect rect, const pattern& fill) {
+  if (painter_ == nullptr || !rect.IsValid()) return;
+  painter_->setPen(QPen(PatternBrush(fill, state_.high, state_.low), std::max(1.0f, state_.pen_size)));
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawRect(QRectF(rect.left, rect.top, rect.Width(), rect.Height()));
+}
+
+void BView::FillRect(BRect rect, const pattern& fill) {
+  if (painter_ == nullptr || !rect.IsValid()) return;
+  painter_->fillRect(PixelRect(rect), PatternBrush(fill, state_.high, state_.low));
+}
+
+void BView::StrokeEllipse(BRect rect, const pattern& fill) {
+  if (painter_ == nullptr || !rect.IsValid()) return;
+  painter_->setPen(QPen(PatternBrush(fill, state_.high, state_.low), std::max(1.0f, state_.pen_size)));
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawEllipse(QRectF(rect.left, rect.top, rect.Width(), rect.Height()));
+}
+
+void BView::FillEllipse(BRect rect, const pattern& fill) {
+  if (painter_ == nullptr || !rect.IsValid()) return;
+  painter_->setPen(Qt::NoPen);
+  painter_->setBrush(PatternBrush(fill, state_.high, state_.low));
+  painter_->drawEllipse(PixelRect(rect));
+}
+
+QWidget* WidgetOf(const BView* view) { return view != nullptr ? view->widget_ : nullptr; }

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/app/Handler.h"
+#include "platform/interface/Font.h"
+#include "platform/interface/GraphicsDefs.h"
+#include "platform/interface/InterfaceDefs.h"
+#include "platform/interface/Rect.h"
+
+class BWindow;
+class QPainter;
+class QWidget;
+
+namespace platform {
+class ViewWidget;
+}
+
+// A rectangle of a window that draws itself and holds child views.
+class BView : public BHandler {
+ public:
+  BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags);
+  ~BView() override;
+
+  // Hooks.
+  virtual void AttachedToWindow() {}
+  virtual void Draw(BRect updateRect) { (void)updateRect; }
+  virtual void MouseDown(BPoint where) { (void)where; }
+
+  // The view tree.
+  void AddChild(BView* child);
+  bool RemoveChild(BView* child);
+  BView* Parent() const { return parent_; }
+  BWindow* Window() const { return window_; }
+  BLooper* Looper() const override;
+  int32 CountChildren() const { return int32(children_.size()); }
+  BView* ChildAt(int32 index) const;
+  // This view or the first descendant with that name.
+  BView* FindView(const char* name);
+
+  // Geometry, in the parent's coordinates.
+  BRect Frame() const { return frame_; }
+  BRect Bounds() const { return BRect(0, 0, frame_.Width(), frame_.Height()); }
+  uint32 ResizingMode() const { return resizing_mode_; }
+  void ResizeBy(float dw, float dh);
+  void ResizeTo(float width, float height) { ResizeBy(width - frame_.Width(), height - frame_.Height()); }
+
+  // Hide and Show nest: a view hidden twice needs two Show calls.
+  void Hide();
+  void Show();
+  // True when this view or one of its parents is hidden.
+  bool IsHidden() const;
+  void Invalidate();
+
+  // Drawing state; every pass of Draw starts from the state left by AttachedToWindow.
+  void SetViewColor(rgb_color color);
+  rgb_color ViewColor() const { return view_color_; }
+  void SetHighColor(rgb_color color) { state_.high = color; }
+  rgb_color HighColor() const { return state_.high; }
+  void SetLowColor(rgb_color color) { state_.low = color; }
+  rgb_color LowColor() const { return state_.low; }
+  void SetFont(const BFont* font, uint32 properties = B_FONT_ALL);
+  void GetFont(BFont* font) const { *font = state_.font; }
+  void SetFontSize(float size) { state_.font.SetSize(size); }
+  void SetPenSize(float size) { state_.pen_size = size; }
+  float PenSize() const { return state_.pen_size; }
+  void MovePenTo(BPoint where) { state_.pen = where; }
+  BPoint PenLocation() const { return state_.pen; }
+  float StringWidth(const char* text) const;
+
+  // Drawing calls; they draw only during Draw.
+  void DrawString(const char* text);
+  void StrokeLine(BPoint from, BPoint to, const pattern& fill = B_SOLID_HIGH);
+  void StrokeRect(BRect rect, const pattern& fill = B_SOLID_HIGH);
+  void FillRect(BRect rect, const pattern& fill = B_SOLID_HIGH);
+  void StrokeEllipse(BRect rect, const pattern& fill = B_SOLID_HIGH);
+  void FillEllipse(BRect rect, const pattern& fill = B_SOLID_HIGH);
+
+ protected:
+  // For views that are a Qt widget of their own (text controls, menu bars).
+  BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags, QWidget* widget);
+  QWidget* Widget() const { return widget_; }
+  // The widget's height may exceed the frame's where its content needs it.
+  virtual int WidgetHeight() const;
+
+ private:
+  friend class BWindow;
+  friend class platform::ViewWidget;
+  friend QWidget* WidgetOf(const BView* view);
+
+  struct DrawingState {
+    BFont font = *be_plain_font;
+    rgb_color high = {0, 0, 0, 255};
+    rgb_color low = {255, 255, 255, 255};
+    BPoint pen;
+    float pen_size = 1;
+  };
+
+  void AttachTo(BWindow* window, QWidget* parent_widget);
+  void Detach();
+  void PlaceWidget();
+  void FollowParentResize(float dw, float dh);
+  void Paint(QPainter* painter, BRect update);
+
+  QWidget* widget_;
+  BRect frame_;
+  uint32 resizing_mode_;
+  uint32 flags_;
+  BView* parent_ = nullptr;
+  BWindow* window_ = nullptr;
+  std::vector<BView*> children_;
+  int hide_count_ = 0;
+  rgb_color view_color_ = {255, 255, 255, 255};
+  DrawingState state_;
+  DrawingState attached_state_;
+  QPainter* painter_ = nullptr;
+};

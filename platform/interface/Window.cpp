@@ -1,0 +1,119 @@
+#include "platform/interface/Window.h"
+
+#include <QCloseEvent>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/Testing.h"
+#include "platform/app/AppDefs.h"
+#include "platform/app/Application.h"
+#include "platform/app/Message.h"
+#include "platform/interface/MenuBar.h"
+#include "platform/interface/View.h"
+
+namespace platform {
+
+// The Qt top-level; closing it asks the window through its queue, as the close box does.
+class WindowWidget : public QWidget {
+ public:
+  explicit WindowWidget(BWindow* window) : window_(window) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (!window_->IsQuitting()) window_->PostMessage(B_QUIT_REQUESTED);
+  }
+
+ private:
+  BWindow* window_;
+};
+
+}  // namespace platform
+
+BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags, uint32)
+    : BLooper(title), widget_(new platform::WindowWidget(this)), frame_(frame),
+      title_(title ? title : ""), flags_(flags) {
+  if (type == B_BORDERED_WINDOW) widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  widget_->setWindowTitle(QString::fromUtf8(title_.c_str()));
+  PlaceWidget();
+  if (be_app != nullptr) be_app->AddWindow(this);
+}
+
+BWindow::~BWindow() {
+  if (be_app != nullptr) be_app->RemoveWindow(this);
+  key_menu_bar_ = nullptr;
+  for (BView* view : std::vector<BView*>(views_)) delete view;
+  delete widget_;
+}
+
+void BWindow::Quit() {
+  if (IsQuitting()) return;
+  widget_->hide();
+  if (be_app != nullptr) be_app->RemoveWindow(this);
+  BLooper::Quit();
+}
+
+void BWindow::DispatchMessage(BMessage* message) {
+  if (message->what == B_QUIT_REQUESTED) {
+    if (QuitRequested()) Quit();
+    return;
+  }
+  MessageReceived(message);
+}
+
+void BWindow::Show() {
+  if (hide_count_ > 0 && --hide_count_ == 0) {
+    widget_->show();
+    widget_->raise();
+  }
+}
+
+void BWindow::Hide() {
+  if (++hide_count_ == 1) widget_->hide();
+}
+
+void BWindow::SetTitle(const char* title) {
+  title_ = title ? title : "";
+  widget_->setWindowTitle(QString::fromUtf8(title_.c_str()));
+}
+
+void BWindow::PlaceWidget() {
+  int width = int(frame_.Width()) + 1;
+  int height = int(frame_.Height()) + 1;
+  widget_->setGeometry(int(frame_.left), int(frame_.top), width, height);
+  if (flags_ & B_NOT_RESIZABLE) widget_->setFixedSize(width, height);
+}
+
+void BWindow::ResizeTo(float width, float height) {
+  float dw = width - frame_.Width();
+  float dh = height - frame_.Height();
+  frame_.right = frame_.left + width;
+  frame_.bottom = frame_.top + height;
+  PlaceWidget();
+  for (BView* view : views_) view->FollowParentResize(dw, dh);
+}
+
+void BWindow::MoveTo(BPoint where) {
+  frame_.OffsetTo(where.x, where.y);
+  PlaceWidget();
+}
+
+void BWindow::AddChild(BView* view) {
+  if (view == nullptr || view->Parent() != nullptr || view->Window() != nullptr) return;
+  views_.push_back(view);
+  view->AttachTo(this, widget_);
+  if (key_menu_bar_ == nullptr) key_menu_bar_ = dynamic_cast<BMenuBar*>(view);
+}
+
+BView* BWindow::ChildAt(int32 index) const {
+  if (index < 0 || size_t(index) >= views_.size()) return nullptr;
+  return views_[size_t(index)];
+}
+
+BView* BWindow::FindView(const char* name) const {
+  for (BView* view : views_)
+    if (BView* found = view->FindView(name)) return found;
+  return nullptr;
+}
+
+QWidget* WidgetOf(const BWindow* window) { return window != nullptr ? window->widget_ : nullptr; }

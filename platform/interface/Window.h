@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/app/Looper.h"
+#include "platform/interface/InterfaceDefs.h"
+#include "platform/interface/Rect.h"
+
+class BMenuBar;
+class BView;
+class QWidget;
+
+namespace platform {
+class WindowWidget;
+}
+
+// A top-level window: a looper with a view tree. It is created hidden.
+class BWindow : public BLooper {
+ public:
+  BWindow(BRect frame, const char* title, window_type type, uint32 flags,
+          uint32 workspaces = B_CURRENT_WORKSPACE);
+  ~BWindow() override;
+
+  virtual bool QuitRequested() { return true; }
+  // Closes the window: it disappears at once and is deleted after its current handler.
+  void Quit() override;
+  void DispatchMessage(BMessage* message) override;
+
+  // Hide and Show nest, as for views.
+  void Show();
+  void Hide();
+  bool IsHidden() const { return hide_count_ > 0; }
+
+  void SetTitle(const char* title);
+  const char* Title() const { return title_.c_str(); }
+  // The content area, in screen coordinates.
+  BRect Frame() const { return frame_; }
+  BRect Bounds() const { return BRect(0, 0, frame_.Width(), frame_.Height()); }
+  void ResizeTo(float width, float height);
+  void MoveTo(BPoint where);
+
+  void AddChild(BView* view);
+  int32 CountChildren() const { return int32(views_.size()); }
+  BView* ChildAt(int32 index) const;
+  BView* FindView(const char* name) const;
+  BMenuBar* KeyMenuBar() const { return key_menu_bar_; }
+
+ private:
+  friend class platform::WindowWidget;
+  friend QWidget* WidgetOf(const BWindow* window);
+  void PlaceWidget();
+
+  platform::WindowWidget* widget_;
+  BRect frame_;
+  std::string title_;
+  uint32 flags_;
+  int hide_count_ = 1;
+  std::vector<BView*> views_;
+  BMenuBar* key_menu_bar_ = nullptr;
+};

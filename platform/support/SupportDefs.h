@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+using int8 = int8_t;
+using uint8 = uint8_t;
+using int16 = int16_t;
+using uint16 = uint16_t;
+using int32 = int32_t;
+using uint32 = uint32_t;
+using int64 = int64_t;
+using uint64 = uint64_t;
+using status_t = int32;
+using bigtime_t = int64;
+
+enum : status_t {
+  B_OK = 0,
+  B_ERROR = -1,
+  B_BAD_VALUE = -2,
+  B_BAD_INDEX = -3,
+  B_NAME_NOT_FOUND = -4,
+  B_BAD_PORT_ID = -5,
+};
+
+// A four-character message code, first character in the most significant byte.
+constexpr uint32 FourCC(const char (&code)[5]) {
+  return (uint32(uint8(code[0])) << 24) | (uint32(uint8(code[1])) << 16) |
+         (uint32(uint8(code[2])) << 8) | uint32(uint8(code[3]));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Testing.h"
+#include "platform/app/Application.h"
+
+// A bare application for tests of the platform layer.
+class AppFixture : public testing::Test {
+ protected:
+  void SetUp() override { app_ = std::make_unique<BApplication>("application/x-vnd.tempori-test"); }
+  void TearDown() override {
+    app_.reset();
+    RunUntilIdle();
+  }
+
+  std::unique_ptr<BApplication> app_;
+};

@@ -1,0 +1,197 @@
+#include "platform/app/AppDefs.h"
+#include "platform/app/Message.h"
+#include "platform/interface/Menu.h"
+#include "tests/window/WindowFixture.h"
+#include "window/CodeIndex.h"
+
+namespace {
+
+const char* const kPanels[] = {"NoteLengthDrawView", "LoopDrawView",  "CodeDrawView", "DelayDrawView",
+                               "StretchDrawView",    "PatchDrawView", "FreqDrawView"};
+
+struct ModuleCase {
+  const char* item;
+  uint32 code;
+  const char* title;
+  BRect bounds;
+  const char* panel;
+};
+
+const ModuleCase kModules[] = {
+    {"Loop/Sample Calc", FourCC("loop"), "Tempori - Loop/Sample", {0, 0, 382, 320}, "LoopDrawView"},
+    {"Delay Calc", FourCC("dely"), "Tempori - Delay", {0, 0, 330, 320}, "DelayDrawView"},
+    {"Time Stretch Calc", FourCC("stre"), "Tempori - Time Stretch", {0, 0, 330, 320}, "StretchDrawView"},
+    {"Time Code Calc", FourCC("code"), "Tempori - Time Code", {0, 0, 382, 320}, "CodeDrawView"},
+    {"Patch Change Calc", FourCC("ptch"), "Tempori - Patch Change", {0, 0, 330, 260}, "PatchDrawView"},
+    {"Note Frequency Calc", FourCC("freq"), "Tempori - Note Frequency", {0, 0, 330, 260}, "FreqDrawView"},
+    {"Note Length Calc", FourCC("leng"), "Tempori - Note Length", {0, 0, 732, 320}, "NoteLengthDrawView"},
+};
+
+class ShellTest : public WindowFixture {
+ protected:
+  void ExpectShown(const char* title, BRect bounds, const char* panel) {
+    EXPECT_STREQ(window_->Title(), title);
+    EXPECT_EQ(window_->Bounds(), bounds);
+    for (const char* name : kPanels)
+      EXPECT_EQ(window_->FindView(name)->IsHidden(), std::string(name) != panel) << title << ": " << name;
+  }
+  std::string MarkedModule() const {
+    BMenuItem* marked = window_->KeyMenuBar()->SubmenuAt(1)->FindMarked();
+    return marked ? marked->Label() : "";
+  }
+};
+
+TEST_F(ShellTest, OpensOnNoteLengthWithThreeMenus) {
+  EXPECT_EQ(window_->Frame(), BRect(20, 20, 752, 340));
+  ExpectShown("Tempori - Note Length", BRect(0, 0, 732, 320), "NoteLengthDrawView");
+  EXPECT_EQ(app_->OpenWindowCount(), 1);
+  EXPECT_EQ(window_->FindView("MenuBar")->Frame(), BRect(0, 0, 732, 18));
+  EXPECT_EQ(window_->FindView("MainMenuView")->Frame(), BRect(0, 19, 732, 320));
+  EXPECT_EQ(window_->FindView("NoteLengthDrawView")->Frame(), BRect(0, 0, 732, 301));
+  EXPECT_EQ(window_->FindView("FreqDrawView")->Frame(), BRect(0, 0, 1062, 301));
+
+  BMenuBar* bar = window_->KeyMenuBar();
+  ASSERT_EQ(bar->CountItems(), 3);
+  EXPECT_STREQ(bar->SubmenuAt(0)->Name(), "File");
+  EXPECT_STREQ(bar->SubmenuAt(1)->Name(), "Modules");
+  EXPECT_STREQ(bar->SubmenuAt(2)->Name(), "Port");
+  EXPECT_TRUE(bar->SubmenuAt(1)->IsRadioMode());
+  EXPECT_EQ(MarkedModule(), "Note Length Calc");
+
+  BMenu* port = bar->SubmenuAt(2);
+  ASSERT_EQ(port->CountItems(), 1);
+  EXPECT_STREQ(port->ItemAt(0)->Label(), "NO MIDI PORTS AVAILABLE");
+  EXPECT_FALSE(port->ItemAt(0)->IsEnabled());
+}
+
+TEST_F(ShellTest, MenuItemsCarryTheirCodesAndShortcuts) {
+  const struct {
+    const char* label;
+    uint32 code;
+    char shortcut;
+    uint32 modifiers;
+  } items[] = {
+      {"New Window", FourCC("flnw"), 'N', B_COMMAND_KEY | B_SHIFT_KEY},
+      {"Open Audio File", FourCC("fopn"), 'O', B_COMMAND_KEY},
+      {"Preferences", FourCC("opti"), 0, 0},
+      {"About Tempori...", FourCC("abou"), 0, 0},
+      {"Quit", FourCC("quit"), 'Q', B_COMMAND_KEY},
+      {"Note Length Calc", FourCC("leng"), 'N', B_COMMAND_KEY},
+      {"Loop/Sample Calc", FourCC("loop"), 'L', B_COMMAND_KEY},
+      {"Delay Calc", FourCC("dely"), 'D', B_COMMAND_KEY},
+      {"Time Stretch Calc", FourCC("stre"), 'S', B_COMMAND_KEY},
+      {"Time Code Calc", FourCC("code"), 'T', B_COMMAND_KEY},
+      {"Patch Change Calc", FourCC("ptch"), 'P', B_COMMAND_KEY},
+      {"Note Frequency Calc", FourCC("freq"), 'F', B_COMMAND_KEY},
+  };
+  for (const auto& expected : items) {
+    BMenuItem* item = MenuItem(expected.label);
+    ASSERT_NE(item, nullptr) << expected.label;
+    EXPECT_EQ(item->Command(), expected.code) << expected.label;
+    uint32 modifiers = 0;
+    EXPECT_EQ(item->Shortcut(&modifiers), expected.shortcut) << expected.label;
+    EXPECT_EQ(modifiers, expected.modifiers) << expected.label;
+    EXPECT_EQ(item->IsEnabled(), expected.code != FourCC("opti")) << expected.label;
+  }
+  BMenu* file = window_->KeyMenuBar()->SubmenuAt(0);
+  ASSERT_EQ(file->CountItems(), 6);
+  EXPECT_STREQ(file->ItemAt(4)->Label(), "");  // the separator before "Quit"
+}
+
+TEST_F(ShellTest, ModulesMenuSwitchesPanelTitleAndSize) {
+  for (const ModuleCase& module : kModules) {
+    MenuItem(module.item)->Invoke();
+    RunUntilIdle();
+    ExpectShown(module.title, module.bounds, module.panel);
+    EXPECT_EQ(MarkedModule(), module.item);
+    EXPECT_EQ(window_->Frame().LeftTop(), BPoint(20, 20));
+  }
+}
+
+TEST_F(ShellTest, APostedSwitchLeavesTheModulesMarks) {
+  window_->PostMessage(FourCC("loop"));
+  RunUntilIdle();
+  ExpectShown("Tempori - Loop/Sample", BRect(0, 0, 382, 320), "LoopDrawView");
+  EXPECT_EQ(MarkedModule(), "Note Length Calc");
+  // Choosing the shown module again shows and hides nothing.
+  window_->PostMessage(FourCC("loop"));
+  RunUntilIdle();
+  ExpectShown("Tempori - Loop/Sample", BRect(0, 0, 382, 320), "LoopDrawView");
+  EXPECT_EQ(window_->FindView("LoopDrawView")->IsHidden(), false);
+  window_->FindView("LoopDrawView")->Hide();
+  EXPECT_TRUE(window_->FindView("LoopDrawView")->IsHidden());
+}
+
+TEST_F(ShellTest, SwitchingAwayAndBackKeepsTheFieldsAndTheFullSize) {
+  Enter("BpmTextControl", "100");
+  RunUntilIdle();
+  Field("HalfTextControl")->SetText("typed, not committed");
+  for (uint32 code : {FourCC("ptch"), FourCC("leng")}) window_->PostMessage(code);
+  RunUntilIdle();
+  ExpectShown("Tempori - Note Length", BRect(0, 0, 732, 320), "NoteLengthDrawView");
+  EXPECT_EQ(window_->FindView("NoteLengthDrawView")->Frame(), BRect(0, 0, 732, 301));
+  EXPECT_EQ(window_->FindView("PatchDrawView")->Frame(), BRect(0, 0, 1062, 301));
+  EXPECT_EQ(Text("WholeTextControl"), "2400.00");
+  EXPECT_EQ(Text("HalfTextControl"), "typed, not committed");
+}
+
+TEST_F(ShellTest, NewWindowOpensOverTheFirstOnNoteLengthAndTheLastCloseQuits) {
+  window_->PostMessage(FourCC("code"));
+  MenuItem("New Window")->Invoke();
+  RunUntilIdle();
+  ASSERT_EQ(app_->CountWindows(), 2);
+  EXPECT_EQ(app_->OpenWindowCount(), 2);
+  auto* second = static_cast<MainMenuWindow*>(app_->WindowAt(1));
+  EXPECT_EQ(second->Frame(), BRect(20, 20, 752, 340));
+  EXPECT_STREQ(second->Title(), "Tempori - Note Length");
+  EXPECT_FALSE(second->FindView("NoteLengthDrawView")->IsHidden());
+
+  window_->PostMessage(B_QUIT_REQUESTED);
+  RunUntilIdle();
+  EXPECT_EQ(app_->CountWindows(), 1);
+  EXPECT_EQ(app_->OpenWindowCount(), 1);
+  EXPECT_FALSE(app_->IsQuitting());
+
+  second->PostMessage(B_QUIT_REQUESTED);
+  RunUntilIdle();
+  EXPECT_EQ(app_->OpenWindowCount(), 0);
+  EXPECT_TRUE(app_->IsQuitting());
+}
+
+TEST_F(ShellTest, QuitAsksEveryWindowAndEndsTheApplication) {
+  MenuItem("New Window")->Invoke();
+  RunUntilIdle();
+  MenuItem("Quit")->Invoke();
+  RunUntilIdle();
+  EXPECT_EQ(app_->CountWindows(), 0);
+  EXPECT_TRUE(app_->IsQuitting());
+}
+
+TEST_F(ShellTest, PreferencesAndCodesOfOtherOwnersChangeNothing) {
+  for (uint32 code : {FourCC("opti"), FourCC("tap1"), FourCC("A4mg"), FourCC("zzzz"), FourCC("abou")})
+    window_->PostMessage(code);
+  RunUntilIdle();
+  ExpectShown("Tempori - Note Length", BRect(0, 0, 732, 320), "NoteLengthDrawView");
+  EXPECT_EQ(app_->CountWindows(), 1);
+}
+
+TEST(CodeIndexTest, CodesGoToTheirOwners) {
+  const struct {
+    uint32 code;
+    CodeOwner owner;
+  } cases[] = {
+      {FourCC("leng"), CodeOwner::kShell},         {FourCC("quit"), CodeOwner::kShell},
+      {FourCC("bpm1"), CodeOwner::kNoteLength},    {FourCC("tsxy"), CodeOwner::kNoteLength},
+      {FourCC("mnrd"), CodeOwner::kTapTempo},      {FourCC("ddel"), CodeOwner::kDelay},
+      {FourCC("sstr"), CodeOwner::kStretch},       {FourCC("8khz"), CodeOwner::kLoop},
+      {FourCC("100f"), CodeOwner::kTimeCode},      {FourCC("pchg"), CodeOwner::kPatchChange},
+      {FourCC("xval"), CodeOwner::kNoteFrequency}, {FourCC("cmsg"), CodeOwner::kNoteFrequency},
+      {FourCC("C1#m"), CodeOwner::kNoteFrequency}, {FourCC("G9mg"), CodeOwner::kNoteFrequency},
+      {FourCC("pitm"), CodeOwner::kMidiPort},      {FourCC("fopn"), CodeOwner::kAudioImport},
+      {FourCC("bopn"), CodeOwner::kAudioImport},   {FourCC("A9mg"), CodeOwner::kNone},
+      {FourCC("_QRQ"), CodeOwner::kNone},          {FourCC("opnw"), CodeOwner::kNone},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OwnerOfCode(c.code), c.owner) << std::hex << c.code;
+}
+
+}  // namespace

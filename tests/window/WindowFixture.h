@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/TemporiApp.h"
+#include "platform/Testing.h"
+#include "platform/interface/MenuBar.h"
+#include "platform/interface/MenuItem.h"
+#include "platform/interface/TextControl.h"
+#include "window/MainMenuWindow.h"
+
+// The real application with its first calculator window, driven through the platform API.
+class WindowFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = std::make_unique<TemporiApp>();
+    RunUntilIdle();
+    ASSERT_EQ(app_->CountWindows(), 1);
+    window_ = static_cast<MainMenuWindow*>(app_->WindowAt(0));
+  }
+  void TearDown() override {
+    app_.reset();
+    RunUntilIdle();
+  }
+
+  BTextControl* Field(const char* name) const {
+    auto* field = dynamic_cast<BTextControl*>(window_->FindView(name));
+    EXPECT_NE(field, nullptr) << name;
+    return field;
+  }
+  std::string Text(const char* name) const { return Field(name)->Text(); }
+  // Types the text and commits it, as Enter does; the handlers run at the next RunUntilIdle.
+  void Enter(const char* name, const char* text) const {
+    Field(name)->SetText(text);
+    Field(name)->Invoke();
+  }
+  BMenuItem* MenuItem(const char* label) const { return window_->KeyMenuBar()->FindItem(label); }
+
+  std::unique_ptr<TemporiApp> app_;
+  MainMenuWindow* window_ = nullptr;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/support/SupportDefs.h"
+
+// Which part of the window handles a message code.
+enum class CodeOwner {
+  kNone,  // not the window's: the platform window handles it
+  kShell,
+  kNoteLength,
+  kTapTempo,
+  kDelay,
+  kStretch,
+  kLoop,
+  kTimeCode,
+  kPatchChange,
+  kNoteFrequency,
+  kMidiPort,
+  kAudioImport,
+};
+
+CodeOwner OwnerOfCode(uint32 code);

@@ -1,0 +1,98 @@
+#include "window/MainMenuWindow.h"
+
+#include "platform/app/AppDefs.h"
+#include "platform/app/Application.h"
+#include "platform/app/Message.h"
+#include "views/MainMenuView.h"
+#include "views/Panels.h"
+#include "window/CodeIndex.h"
+#include "window/MessageCodes.h"
+
+namespace {
+constexpr float kMenuBarHeight = 19;
+constexpr float kWideningOfNarrowModules = 330;
+}  // namespace
+
+MainMenuWindow::MainMenuWindow(BRect frame)
+    : BWindow(frame, "Tempori - Note Length", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
+              B_CURRENT_WORKSPACE) {
+  BuildPanels(frame);
+  BuildMenus();
+  BuildNoteLengthControls();
+  Register();
+  Show();
+}
+
+MainMenuWindow::~MainMenuWindow() { Unregister(); }
+
+void MainMenuWindow::BuildPanels(BRect frame) {
+  BRect rect = frame;
+  rect.OffsetTo(0, 0);
+  rect.top += kMenuBarHeight;
+  root_view_ = new MainMenuView(rect);
+  AddChild(root_view_);
+
+  rect.OffsetTo(0, 0);
+  note_length_panel_ = new NoteLengthDrawView(rect, "NoteLengthDrawView");
+  root_view_->AddChild(note_length_panel_);
+  loop_panel_ = new LoopDrawView(rect, "LoopDrawView");
+  code_panel_ = new CodeDrawView(rect, "CodeDrawView");
+  for (PanelView* panel : {static_cast<PanelView*>(loop_panel_), static_cast<PanelView*>(code_panel_)}) {
+    panel->Hide();
+    root_view_->AddChild(panel);
+  }
+
+  rect.right += kWideningOfNarrowModules;
+  delay_panel_ = new DelayDrawView(rect, "DelayDrawView");
+  stretch_panel_ = new StretchDrawView(rect, "StretchDrawView");
+  patch_panel_ = new PatchDrawView(rect, "PatchDrawView");
+  freq_panel_ = new FreqDrawView(rect, "FreqDrawView");
+  for (PanelView* panel : {static_cast<PanelView*>(delay_panel_), static_cast<PanelView*>(stretch_panel_),
+                           static_cast<PanelView*>(patch_panel_), static_cast<PanelView*>(freq_panel_)}) {
+    panel->Hide();
+    root_view_->AddChild(panel);
+  }
+}
+
+bool MainMenuWindow::QuitRequested() { return true; }
+
+void MainMenuWindow::Register() { be_app->PostMessage(codes::kWindowOpened); }
+
+void MainMenuWindow::Unregister() {
+  if (be_app != nullptr) be_app->PostMessage(codes::kWindowClosed);
+}
+
+void MainMenuWindow::MessageReceived(BMessage* message) {
+  switch (OwnerOfCode(message->what)) {
+    case CodeOwner::kShell:
+      HandleShellCommand(message->what);
+      break;
+    case CodeOwner::kNoteLength:
+      HandleNoteLength(message->what);
+      break;
+    case CodeOwner::kNone:
+      BWindow::MessageReceived(message);
+      break;
+    default:
+      // A module that is not built yet: its codes are the window's, and do nothing.
+      break;
+  }
+}
+
+void MainMenuWindow::HandleShellCommand(uint32 code) {
+  switch (code) {
+    case codes::kNewWindow:
+      new MainMenuWindow(kMainWindowFrame);
+      break;
+    case codes::kPreferences:
+      break;
+    case codes::kAbout:
+      be_app->PostMessage(B_ABOUT_REQUESTED);
+      break;
+    case codes::kQuit:
+      be_app->PostMessage(B_QUIT_REQUESTED);
+      break;
+    default:
+      SwitchModule(code);
+  }
+}

@@ -1,0 +1,63 @@
+#include "platform/app/Message.h"
+#include "platform/interface/Menu.h"
+#include "platform/interface/MenuBar.h"
+#include "platform/interface/MenuItem.h"
+#include "window/MainMenuWindow.h"
+#include "window/MessageCodes.h"
+
+namespace {
+
+struct ItemSpec {
+  const char* label;
+  uint32 code;
+  char shortcut;
+  uint32 modifiers;
+};
+
+constexpr ItemSpec kModuleItems[] = {
+    {"Note Length Calc", codes::kNoteLengthModule, 'N', 0},
+    {"Loop/Sample Calc", codes::kLoopModule, 'L', 0},
+    {"Delay Calc", codes::kDelayModule, 'D', 0},
+    {"Time Stretch Calc", codes::kStretchModule, 'S', 0},
+    {"Time Code Calc", codes::kTimeCodeModule, 'T', 0},
+    {"Patch Change Calc", codes::kPatchModule, 'P', 0},
+    {"Note Frequency Calc", codes::kFrequencyModule, 'F', 0},
+};
+
+BMenuItem* NewItem(const ItemSpec& spec) {
+  return new BMenuItem(spec.label, new BMessage(spec.code), spec.shortcut, spec.modifiers);
+}
+
+}  // namespace
+
+void MainMenuWindow::BuildMenus() {
+  BRect bar_frame = Bounds();
+  bar_frame.bottom = 18;
+  menu_bar_ = new BMenuBar(bar_frame, "MenuBar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true);
+  AddChild(menu_bar_);
+
+  auto* file_menu = new BMenu("File", B_ITEMS_IN_COLUMN);
+  auto* modules_menu = new BMenu("Modules", B_ITEMS_IN_COLUMN);
+  port_menu_ = new BMenu("Port", B_ITEMS_IN_COLUMN);
+  menu_bar_->AddItem(file_menu);
+  menu_bar_->AddItem(modules_menu);
+  menu_bar_->AddItem(port_menu_);
+
+  // Until the MIDI set-up lists ports, the menu says there are none.
+  auto* no_ports = new BMenuItem("NO MIDI PORTS AVAILABLE", nullptr);
+  no_ports->SetEnabled(false);
+  port_menu_->AddItem(no_ports);
+
+  file_menu->AddItem(NewItem({"New Window", codes::kNewWindow, 'N', B_SHIFT_KEY}));
+  file_menu->AddItem(NewItem({"Open Audio File", codes::kOpenAudioFile, 'O', 0}));
+  BMenuItem* preferences = NewItem({"Preferences", codes::kPreferences, 0, 0});
+  preferences->SetEnabled(false);
+  file_menu->AddItem(preferences);
+  file_menu->AddItem(NewItem({"About Tempori...", codes::kAbout, 0, 0}));
+  file_menu->AddSeparatorItem();
+  file_menu->AddItem(NewItem({"Quit", codes::kQuit, 'Q', 0}));
+
+  for (const ItemSpec& spec : kModuleItems) modules_menu->AddItem(NewItem(spec));
+  modules_menu->ItemAt(0)->SetMarked(true);
+  modules_menu->SetRadioMode(true);
+}

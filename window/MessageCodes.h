@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/support/SupportDefs.h"
+
+// The codes the calculator window and the application exchange.
+namespace codes {
+
+// Application.
+inline constexpr uint32 kWindowOpened = FourCC("opnw");
+inline constexpr uint32 kWindowClosed = FourCC("wncl");
+
+// "File" menu.
+inline constexpr uint32 kNewWindow = FourCC("flnw");
+inline constexpr uint32 kOpenAudioFile = FourCC("fopn");
+inline constexpr uint32 kPreferences = FourCC("opti");
+inline constexpr uint32 kAbout = FourCC("abou");
+inline constexpr uint32 kQuit = FourCC("quit");
+
+// "Modules" menu.
+inline constexpr uint32 kNoteLengthModule = FourCC("leng");
+inline constexpr uint32 kLoopModule = FourCC("loop");
+inline constexpr uint32 kDelayModule = FourCC("dely");
+inline constexpr uint32 kStretchModule = FourCC("stre");
+inline constexpr uint32 kTimeCodeModule = FourCC("code");
+inline constexpr uint32 kPatchModule = FourCC("ptch");
+inline constexpr uint32 kFrequencyModule = FourCC("freq");
+
+// Note Length Calc.
+inline constexpr uint32 kTempo = FourCC("bpm1");
+
+}  // namespace codes

@@ -1,0 +1,40 @@
+#include "views/Panels.h"
+#include "window/MainMenuWindow.h"
+#include "window/MessageCodes.h"
+
+namespace {
+
+struct ModuleLook {
+  uint32 code;
+  const char* title;
+  float width;
+  float height;
+};
+
+constexpr ModuleLook kModules[] = {
+    {codes::kNoteLengthModule, "Tempori - Note Length", 732, 320},
+    {codes::kDelayModule, "Tempori - Delay", 330, 320},
+    {codes::kStretchModule, "Tempori - Time Stretch", 330, 320},
+    {codes::kLoopModule, "Tempori - Loop/Sample", 382, 320},
+    {codes::kTimeCodeModule, "Tempori - Time Code", 382, 320},
+    {codes::kPatchModule, "Tempori - Patch Change", 330, 260},
+    {codes::kFrequencyModule, "Tempori - Note Frequency", 330, 260},
+};
+
+}  // namespace
+
+// Hides every other panel, retitles and resizes the window, and shows the module's panel;
+// nothing is recomputed and the "Modules" marks are left to the menu.
+void MainMenuWindow::SwitchModule(uint32 code) {
+  // In the order of kModules.
+  PanelView* panels[] = {note_length_panel_, delay_panel_, stretch_panel_, loop_panel_,
+                         code_panel_,        patch_panel_, freq_panel_};
+  for (size_t i = 0; i < std::size(kModules); ++i) {
+    if (kModules[i].code != code) continue;
+    for (PanelView* other : panels)
+      if (other != panels[i] && !other->IsHidden()) other->Hide();
+    SetTitle(kModules[i].title);
+    ResizeTo(kModules[i].width, kModules[i].height);
+    if (panels[i]->IsHidden()) panels[i]->Show();
+  }
+}

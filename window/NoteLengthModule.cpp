@@ -1,0 +1,81 @@
+#include "calc/NoteLength.h"
+#include "platform/app/Message.h"
+#include "platform/interface/TextControl.h"
+#include "views/DisplayField.h"
+#include "views/Panels.h"
+#include "window/MainMenuWindow.h"
+#include "window/MessageCodes.h"
+
+namespace {
+
+struct NoteField {
+  const char* name;
+  uint32 code;
+  BRect frame;
+};
+
+// In row order of calc::NoteValueAt.
+const NoteField kNoteFields[calc::kNoteLengthCount] = {
+    {"WholeTextControl", FourCC("whon"), {40, 190, 112, 220}},
+    {"HalfTextControl", FourCC("haln"), {140, 190, 212, 220}},
+    {"QuarterTextControl", FourCC("quan"), {240, 190, 312, 220}},
+    {"EighthTextControl", FourCC("eign"), {340, 190, 412, 220}},
+    {"SixteenthTextControl", FourCC("stnn"), {440, 190, 512, 220}},
+    {"ThirtysecondTextControl", FourCC("thsn"), {540, 190, 612, 220}},
+    {"SixtyfourthTextControl", FourCC("sxyn"), {640, 190, 712, 220}},
+    {"DotHalfTextControl", FourCC("dhal"), {140, 135, 212, 165}},
+    {"DotQuarterTextControl", FourCC("dqua"), {240, 135, 312, 165}},
+    {"DotEighthTextControl", FourCC("deig"), {340, 135, 412, 165}},
+    {"DotSixteenthTextControl", FourCC("dstn"), {440, 135, 512, 165}},
+    {"DotThirtysecondTextControl", FourCC("dths"), {540, 135, 612, 165}},
+    {"DotSixtyfourthTextControl", FourCC("dsxy"), {640, 135, 712, 165}},
+    {"TriHalfTextControl", FourCC("thal"), {140, 250, 212, 280}},
+    {"TriQuarterTextControl", FourCC("tqua"), {240, 250, 312, 280}},
+    {"TriEighthTextControl", FourCC("teig"), {340, 250, 412, 280}},
+    {"TriSixteenthTextControl", FourCC("tstn"), {440, 250, 512, 280}},
+    {"TriThirtysecondTextControl", FourCC("tths"), {540, 250, 612, 280}},
+    {"TriSixtyfourthTextControl", FourCC("tsxy"), {640, 250, 712, 280}},
+};
+
+BTextControl* NewDisplayField(BView* panel, const char* name, uint32 code, BRect frame) {
+  auto* field = new BTextControl(frame, name, nullptr, nullptr, new BMessage(code), B_FOLLOW_LEFT | B_FOLLOW_TOP,
+                                 B_WILL_DRAW | B_NAVIGABLE);
+  panel->AddChild(field);
+  StyleDisplayField(field);
+  return field;
+}
+
+}  // namespace
+
+void MainMenuWindow::BuildNoteLengthControls() {
+  BpmTextControl = NewDisplayField(note_length_panel_, "BpmTextControl", codes::kTempo, BRect(20, 65, 100, 90));
+  for (int row = 0; row < calc::kNoteLengthCount; ++row) {
+    const NoteField& spec = kNoteFields[row];
+    note_length_fields_[size_t(row)] = NewDisplayField(note_length_panel_, spec.name, spec.code, spec.frame);
+  }
+}
+
+void MainMenuWindow::HandleNoteLength(uint32 code) {
+  if (code == codes::kTempo) {
+    RecomputeNoteLengths();
+    return;
+  }
+  for (int row = 0; row < calc::kNoteLengthCount; ++row)
+    if (kNoteFields[row].code == code) ReverseNoteLengthEdit(row);
+}
+
+// Writes every length from the tempo field, except into fields a reverse edit asked to keep.
+void MainMenuWindow::RecomputeNoteLengths() {
+  calc::NoteLengthTexts texts = calc::NoteLengthsForTempo(BpmTextControl->Text());
+  for (size_t row = 0; row < texts.size(); ++row)
+    if (!keep_flags_[row]) note_length_fields_[row]->SetText(texts[row].c_str());
+  keep_flags_.fill(false);
+}
+
+// The tempo from the typed length; the recomputation it posts leaves the typed text as it is.
+void MainMenuWindow::ReverseNoteLengthEdit(int row) {
+  std::string tempo = calc::TempoForNoteLength(row, note_length_fields_[size_t(row)]->Text());
+  BpmTextControl->SetText(tempo.c_str());
+  keep_flags_[size_t(row)] = true;
+  PostMessage(codes::kTempo);
+}
