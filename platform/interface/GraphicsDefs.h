@@ -10,6 +10,9 @@ struct rgb_color {
   bool operator==(const rgb_color&) const = default;
 };
 
+// A view of this colour lets its parent show through.
+inline constexpr rgb_color B_TRANSPARENT_COLOR = {119, 116, 119, 0};
+
 // An 8 x 8 stipple, one byte per row from the top, most significant bit leftmost; a set bit
 // takes the high colour, a clear bit the low colour.
 struct pattern {

@@ -38,11 +38,14 @@ class BMenu {
 
  protected:
   friend class BMenuBar;
+  friend class BMenuField;
   friend class BMenuItem;
   QMenu* QtMenu() const { return menu_; }
   void SetOwnerView(BView* owner) { owner_view_ = owner; }
   // Called before the item's message is sent.
   virtual void ItemChosen(BMenuItem* item);
+  // Called whenever an item's mark changes.
+  virtual void MarksChanged() {}
 
  private:
   std::string name_;

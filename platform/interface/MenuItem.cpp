@@ -52,6 +52,7 @@ void BMenuItem::SetMarked(bool marked) {
     }
   }
   ShowMark();
+  if (menu_ != nullptr) menu_->MarksChanged();
 }
 
 void BMenuItem::ShowMark() {

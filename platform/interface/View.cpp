@@ -109,7 +109,6 @@ void BView::AttachTo(BWindow* window, QWidget* parent_widget) {
   widget_->setParent(parent_widget);
   PlaceWidget();
   AttachedToWindow();
-  attached_state_ = state_;
   for (BView* child : children_) child->AttachTo(window, widget_);
 }
 
@@ -173,11 +172,12 @@ float BView::StringWidth(const char* text) const {
 }
 
 void BView::Paint(QPainter* painter, BRect update) {
-  state_ = attached_state_;
-  painter->fillRect(widget_->rect(), platform::ToQColor(view_color_));
+  const DrawingState persistent = state_;
+  if (view_color_.alpha != 0) painter->fillRect(widget_->rect(), platform::ToQColor(view_color_));
   painter_ = painter;
   Draw(update);
   painter_ = nullptr;
+  state_ = persistent;
 }
 
 void BView::DrawString(const char* text) {

@@ -52,7 +52,8 @@ class BView : public BHandler {
   bool IsHidden() const;
   void Invalidate();
 
-  // Drawing state; every pass of Draw starts from the state left by AttachedToWindow.
+  // Drawing state. What a pass of Draw changes lasts only until the pass ends; what is set
+  // outside Draw, as AttachedToWindow does, is where every pass starts.
   void SetViewColor(rgb_color color);
   rgb_color ViewColor() const { return view_color_; }
   void SetHighColor(rgb_color color) { state_.high = color; }
@@ -112,6 +113,5 @@ class BView : public BHandler {
   int hide_count_ = 0;
   rgb_color view_color_ = {255, 255, 255, 255};
   DrawingState state_;
-  DrawingState attached_state_;
   QPainter* painter_ = nullptr;
 };

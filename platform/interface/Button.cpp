@@ -1,0 +1,15 @@
+#include "platform/interface/Button.h"
+
+#include <QPushButton>
+
+namespace {
+QPushButton* NewPushButton(BControl* control, const char* label) {
+  auto* button = new QPushButton(QString::fromUtf8(label ? label : ""));
+  QObject::connect(button, &QPushButton::clicked, [control] { control->Invoke(); });
+  return button;
+}
+}  // namespace
+
+BButton::BButton(BRect frame, const char* name, const char* label, BMessage* message, uint32 resizingMode,
+                 uint32 flags)
+    : BControl(frame, name, label, message, resizingMode, flags, NewPushButton(this, label)) {}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+#include <vector>
+
+#include "platform/app/Message.h"
+#include "platform/interface/Button.h"
+#include "platform/interface/MenuField.h"
+#include "platform/interface/MenuItem.h"
+#include "platform/interface/PopUpMenu.h"
+#include "platform/interface/RadioButton.h"
+#include "platform/interface/StringView.h"
+#include "platform/interface/Window.h"
+#include "tests/platform/AppFixture.h"
+
+namespace {
+
+class ControlWindow : public BWindow {
+ public:
+  ControlWindow() : BWindow(BRect(0, 0, 299, 199), "controls", B_TITLED_WINDOW, 0) {}
+  void MessageReceived(BMessage* message) override { received.push_back(message->what); }
+  std::vector<uint32> received;
+};
+
+class ControlTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    window_ = new ControlWindow;
+    panel_ = new BView(BRect(0, 0, 299, 199), "panel", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
+    window_->AddChild(panel_);
+    window_->Show();
+  }
+  std::vector<uint32> Received() {
+    RunUntilIdle();
+    return window_->received;
+  }
+  ControlWindow* window_ = nullptr;
+  BView* panel_ = nullptr;
+};
+
+TEST_F(ControlTest, RadioButtonsOfOneParentAreOneGroupAndEveryClickSends) {
+  auto* first = new BRadioButton(BRect(10, 10, 25, 30), "first", nullptr, new BMessage(FourCC("one1")));
+  auto* second = new BRadioButton(BRect(10, 40, 25, 60), "second", nullptr, new BMessage(FourCC("two2")));
+  auto* elsewhere = new BView(BRect(100, 0, 199, 99), "elsewhere", B_FOLLOW_NONE, B_WILL_DRAW);
+  auto* other_group = new BRadioButton(BRect(0, 0, 15, 20), "other", nullptr, new BMessage(FourCC("oth3")));
+  first->SetValue(B_CONTROL_ON);
+  panel_->AddChild(first);
+  panel_->AddChild(second);
+  panel_->AddChild(elsewhere);
+  elsewhere->AddChild(other_group);
+  other_group->SetValue(B_CONTROL_ON);
+  EXPECT_EQ(first->Value(), B_CONTROL_ON);
+
+  QTest::mouseClick(static_cast<QRadioButton*>(WidgetOf(second)), Qt::LeftButton);
+  EXPECT_EQ(second->Value(), B_CONTROL_ON);
+  EXPECT_EQ(first->Value(), B_CONTROL_OFF);
+  EXPECT_EQ(other_group->Value(), B_CONTROL_ON);
+  QTest::mouseClick(static_cast<QRadioButton*>(WidgetOf(second)), Qt::LeftButton);
+  EXPECT_EQ(second->Value(), B_CONTROL_ON);
+  first->Invoke();
+  EXPECT_EQ(first->Value(), B_CONTROL_ON);
+  EXPECT_EQ(second->Value(), B_CONTROL_OFF);
+  EXPECT_EQ(Received(), (std::vector<uint32>{FourCC("two2"), FourCC("two2"), FourCC("one1")}));
+
+  first->SetValue(B_CONTROL_OFF);
+  EXPECT_EQ(first->Value(), B_CONTROL_OFF);
+  EXPECT_EQ(Received().size(), 3u);  // setting a value sends nothing
+}
+
+TEST_F(ControlTest, ButtonSendsOnEveryClick) {
+  auto* button = new BButton(BRect(10, 10, 90, 40), "button", "Tap", new BMessage(FourCC("tap1")));
+  panel_->AddChild(button);
+  auto* widget = static_cast<QPushButton*>(WidgetOf(button));
+  EXPECT_EQ(widget->text(), QString("Tap"));
+  QTest::mouseClick(widget, Qt::LeftButton);
+  QTest::mouseClick(widget, Qt::LeftButton);
+  EXPECT_EQ(Received(), (std::vector<uint32>{FourCC("tap1"), FourCC("tap1")}));
+}
+
+TEST_F(ControlTest, MenuFieldShowsTheTitleUntilAnItemIsMarked) {
+  auto* menu = new BPopUpMenu("Select Note");
+  menu->AddItem(new BMenuItem("  0   C", new BMessage(FourCC("cmsg"))));
+  menu->AddItem(new BMenuItem("  1   C#", new BMessage(FourCC("c#mg"))));
+  auto* field = new BMenuField(BRect(20, 70, 190, 100), "field", nullptr, menu);
+  panel_->AddChild(field);
+  EXPECT_STREQ(field->MenuLabel(), "Select Note");
+  EXPECT_EQ(static_cast<QPushButton*>(WidgetOf(field))->text(), QString("Select Note"));
+
+  menu->ItemAt(1)->Invoke();
+  EXPECT_STREQ(field->MenuLabel(), "  1   C#");
+  menu->ItemAt(0)->SetMarked(true);
+  EXPECT_STREQ(field->MenuLabel(), "  0   C");
+  EXPECT_FALSE(menu->ItemAt(1)->IsMarked());
+  EXPECT_EQ(Received(), std::vector<uint32>{FourCC("c#mg")});
+}
+
+TEST_F(ControlTest, TallPopUpMenusScroll) {
+  auto* menu = new BPopUpMenu("Long");
+  for (int i = 0; i < 128; ++i) menu->AddItem(new BMenuItem(std::to_string(i).c_str(), new BMessage(uint32(i))));
+  auto* field = new BMenuField(BRect(0, 0, 99, 29), "long", nullptr, menu);
+  panel_->AddChild(field);
+  QMenu* qt_menu = static_cast<QPushButton*>(WidgetOf(field))->menu();
+  ASSERT_NE(qt_menu, nullptr);
+  EXPECT_EQ(qt_menu->actions().size(), 128);
+  EXPECT_TRUE(qt_menu->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, qt_menu));
+}
+
+TEST_F(ControlTest, StringViewDrawsItsTextOverTheParent) {
+  panel_->SetViewColor({220, 220, 220, 255});
+  auto* label = new BStringView(BRect(10, 10, 109, 39), "label", "+");
+  label->SetFont(be_bold_font);
+  label->SetFontSize(18);
+  label->SetAlignment(B_ALIGN_CENTER);
+  panel_->AddChild(label);
+  label->SetText("-");
+  EXPECT_STREQ(label->Text(), "-");
+  QImage image = WidgetOf(panel_)->grab().toImage();
+  // The corners show the panel; the centre has the black minus sign.
+  EXPECT_EQ(image.pixelColor(11, 11), QColor(220, 220, 220));
+  bool dark = false;
+  for (int x = 50; x < 70; ++x) dark = dark || image.pixelColor(x, 10 + 15).lightness() < 100;
+  EXPECT_TRUE(dark);
+}
+
+}  // namespace
