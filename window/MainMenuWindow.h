@@ -5,6 +5,7 @@
 #include "calc/NoteLength.h"
 #include "calc/TapTempo.h"
 #include "platform/interface/Window.h"
+#include "window/TwoInputModule.h"
 
 class BMenu;
 class BMenuBar;
@@ -73,13 +74,9 @@ class MainMenuWindow : public BWindow {
   calc::TapMode tap_mode_ = calc::TapMode::kSingleInterval;
   bigtime_t last_tap_time_ = 0;
 
-  // Delay Calc.
-  BTextControl* DelayBpmTextControl = nullptr;
-  BTextControl* DelayFreqTextControl = nullptr;
-  BTextControl* DelayTextControl = nullptr;
+  // Delay Calc: DelayBpmTextControl, DelayFreqTextControl, DelayTextControl.
+  TwoInputFields delay_fields_;
 
-  // Time Stretch Calc.
-  BTextControl* StretchOrigTextControl = nullptr;
-  BTextControl* StretchTargTextControl = nullptr;
-  BTextControl* StretchTextControl = nullptr;
+  // Time Stretch Calc: StretchOrigTextControl, StretchTargTextControl, StretchTextControl.
+  TwoInputFields stretch_fields_;
 };
