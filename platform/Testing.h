@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/support/SupportDefs.h"
+
 class BView;
 class BWindow;
 class QWidget;
@@ -13,3 +15,9 @@ bool RunOneMessage();
 // The Qt widget behind a view or window, for tests that act as a user on it.
 QWidget* WidgetOf(const BView* view);
 QWidget* WidgetOf(const BWindow* window);
+
+// A clock the test moves: system_time() returns `now` (at least 0) until it is set again,
+// advanced, or the real clock is restored.
+void SetTestClock(bigtime_t now);
+void AdvanceTestClock(bigtime_t microseconds);
+void UseRealClock();

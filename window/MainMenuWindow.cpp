@@ -18,7 +18,10 @@ MainMenuWindow::MainMenuWindow(BRect frame)
               B_CURRENT_WORKSPACE) {
   BuildPanels(frame);
   BuildMenus();
+  BuildTapTempoControls();
   BuildNoteLengthControls();
+  BuildDelayControls();
+  BuildStretchControls();
   Register();
   Show();
 }
@@ -69,6 +72,15 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
       break;
     case CodeOwner::kNoteLength:
       HandleNoteLength(message->what);
+      break;
+    case CodeOwner::kTapTempo:
+      HandleTapTempo(message->what);
+      break;
+    case CodeOwner::kDelay:
+      HandleDelay(message->what);
+      break;
+    case CodeOwner::kStretch:
+      HandleStretch(message->what);
       break;
     case CodeOwner::kNone:
       BWindow::MessageReceived(message);

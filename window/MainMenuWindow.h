@@ -3,7 +3,9 @@
 #include <array>
 
 #include "calc/NoteLength.h"
+#include "calc/TapTempo.h"
 #include "platform/interface/Window.h"
+#include "window/TwoInputModule.h"
 
 class BMenu;
 class BMenuBar;
@@ -36,13 +38,20 @@ class MainMenuWindow : public BWindow {
  private:
   void BuildPanels(BRect frame);
   void BuildMenus();
+  void BuildTapTempoControls();
   void BuildNoteLengthControls();
+  void BuildDelayControls();
+  void BuildStretchControls();
 
   void HandleShellCommand(uint32 code);
   void SwitchModule(uint32 code);
   void HandleNoteLength(uint32 code);
   void RecomputeNoteLengths();
   void ReverseNoteLengthEdit(int row);
+  void HandleTapTempo(uint32 code);
+  void Tap();
+  void HandleDelay(uint32 code);
+  void HandleStretch(uint32 code);
 
   // Shell.
   MainMenuView* root_view_ = nullptr;
@@ -60,4 +69,14 @@ class MainMenuWindow : public BWindow {
   BTextControl* BpmTextControl = nullptr;
   std::array<BTextControl*, calc::kNoteLengthCount> note_length_fields_{};
   std::array<bool, calc::kNoteLengthCount> keep_flags_{};
+
+  // Tap tempo. A last tap time of 0 means no tap yet.
+  calc::TapMode tap_mode_ = calc::TapMode::kSingleInterval;
+  bigtime_t last_tap_time_ = 0;
+
+  // Delay Calc: DelayBpmTextControl, DelayFreqTextControl, DelayTextControl.
+  TwoInputFields delay_fields_;
+
+  // Time Stretch Calc: StretchOrigTextControl, StretchTargTextControl, StretchTextControl.
+  TwoInputFields stretch_fields_;
 };

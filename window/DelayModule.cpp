@@ -1,0 +1,15 @@
+#include "calc/Delay.h"
+#include "views/Panels.h"
+#include "window/MainMenuWindow.h"
+
+namespace {
+const TwoInputFieldSpec kDelayFields[] = {
+    {"DelayBpmTextControl", FourCC("dbpm"), "120.00"},
+    {"DelayFreqTextControl", FourCC("dfrq"), "4.0"},
+    {"DelayTextControl", FourCC("ddel"), "500.00"},
+};
+}  // namespace
+
+void MainMenuWindow::BuildDelayControls() { delay_fields_ = NewTwoInputFields(delay_panel_, kDelayFields); }
+
+void MainMenuWindow::HandleDelay(uint32 code) { HandleTwoInputCode(delay_fields_, code, calc::DelayForTempo); }

@@ -1,0 +1,17 @@
+#include "calc/Stretch.h"
+#include "views/Panels.h"
+#include "window/MainMenuWindow.h"
+
+namespace {
+const TwoInputFieldSpec kStretchFields[] = {
+    {"StretchOrigTextControl", FourCC("sorg"), "120.00"},
+    {"StretchTargTextControl", FourCC("strg"), "120.0"},
+    {"StretchTextControl", FourCC("sstr"), "100.00"},
+};
+}  // namespace
+
+void MainMenuWindow::BuildStretchControls() { stretch_fields_ = NewTwoInputFields(stretch_panel_, kStretchFields); }
+
+void MainMenuWindow::HandleStretch(uint32 code) {
+  HandleTwoInputCode(stretch_fields_, code, calc::StretchForTempos);
+}

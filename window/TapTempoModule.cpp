@@ -1,0 +1,56 @@
+#include "calc/TapTempo.h"
+#include "platform/app/Message.h"
+#include "platform/interface/Button.h"
+#include "platform/interface/RadioButton.h"
+#include "platform/interface/TextControl.h"
+#include "platform/kernel/OS.h"
+#include "views/Panels.h"
+#include "window/MainMenuWindow.h"
+#include "window/MessageCodes.h"
+
+namespace {
+constexpr uint32 kTap = FourCC("tap1");
+constexpr uint32 kSingleMode = FourCC("sgrd");
+constexpr uint32 kMeanMode = FourCC("mnrd");
+constexpr uint32 kControlResizing = B_FOLLOW_LEFT | B_FOLLOW_TOP;
+constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
+}  // namespace
+
+// The panel draws the radio buttons' labels beside them.
+void MainMenuWindow::BuildTapTempoControls() {
+  auto* single = new BRadioButton(BRect(310, 55, 325, 75), "SingleRadio", nullptr, new BMessage(kSingleMode),
+                                  kControlResizing, kControlFlags);
+  single->SetValue(B_CONTROL_ON);
+  note_length_panel_->AddChild(single);
+  note_length_panel_->AddChild(new BRadioButton(BRect(310, 75, 325, 95), "MeanRadio", nullptr,
+                                                new BMessage(kMeanMode), kControlResizing, kControlFlags));
+  note_length_panel_->AddChild(new BButton(BRect(170, 62, 290, 86), "TapTempoButton", "Tap Tempo",
+                                           new BMessage(kTap), kControlResizing, kControlFlags));
+}
+
+void MainMenuWindow::HandleTapTempo(uint32 code) {
+  switch (code) {
+    case kSingleMode:
+      tap_mode_ = calc::TapMode::kSingleInterval;
+      break;
+    case kMeanMode:
+      tap_mode_ = calc::TapMode::kMeanWithLast;
+      break;
+    case kTap:
+      Tap();
+      break;
+  }
+}
+
+// The first tap only starts the timing; each later one writes the tempo of the interval since
+// the one before. Every tap has the note lengths recomputed from the tempo field.
+void MainMenuWindow::Tap() {
+  bigtime_t now = system_time();
+  if (last_tap_time_ != 0) {
+    std::string tempo =
+        calc::TempoAfterTap(tap_mode_, BpmTextControl->Text(), calc::TapInterval(last_tap_time_, now));
+    BpmTextControl->SetText(tempo.c_str());
+  }
+  last_tap_time_ = now;
+  PostMessage(codes::kTempo);
+}

@@ -1,0 +1,20 @@
+#include "window/TwoInputModule.h"
+
+#include "platform/interface/TextControl.h"
+#include "window/NewDisplayField.h"
+
+namespace {
+const BRect kFrames[] = {{20, 75, 100, 100}, {20, 145, 100, 170}, {130, 235, 190, 270}};
+}  // namespace
+
+TwoInputFields NewTwoInputFields(BView* panel, const TwoInputFieldSpec (&specs)[3]) {
+  BTextControl* fields[3];
+  for (int i = 0; i < 3; ++i)
+    fields[i] = NewDisplayField(panel, specs[i].name, specs[i].code, kFrames[i], specs[i].initial_text);
+  return {fields[0], fields[1], fields[2]};
+}
+
+void HandleTwoInputCode(const TwoInputFields& fields, uint32 code, TwoInputCalc calc) {
+  if (code == fields.result->Command()) return;
+  fields.result->SetText(calc(fields.first->Text(), fields.second->Text()).c_str());
+}
