@@ -1,5 +1,4 @@
 #include "calc/NoteLength.h"
-#include "platform/app/Message.h"
 #include "platform/interface/TextControl.h"
 #include "views/DisplayField.h"
 #include "views/Panels.h"
@@ -37,21 +36,14 @@ const NoteField kNoteFields[calc::kNoteLengthCount] = {
     {"TriSixtyfourthTextControl", FourCC("tsxy"), {640, 250, 712, 280}},
 };
 
-BTextControl* NewDisplayField(BView* panel, const char* name, uint32 code, BRect frame) {
-  auto* field = new BTextControl(frame, name, nullptr, nullptr, new BMessage(code), B_FOLLOW_LEFT | B_FOLLOW_TOP,
-                                 B_WILL_DRAW | B_NAVIGABLE);
-  panel->AddChild(field);
-  StyleDisplayField(field);
-  return field;
-}
-
 }  // namespace
 
 void MainMenuWindow::BuildNoteLengthControls() {
-  BpmTextControl = NewDisplayField(note_length_panel_, "BpmTextControl", codes::kTempo, BRect(20, 65, 100, 90));
+  BpmTextControl =
+      AddDisplayField(note_length_panel_, "BpmTextControl", nullptr, codes::kTempo, BRect(20, 65, 100, 90));
   for (int row = 0; row < calc::kNoteLengthCount; ++row) {
     const NoteField& spec = kNoteFields[row];
-    note_length_fields_[size_t(row)] = NewDisplayField(note_length_panel_, spec.name, spec.code, spec.frame);
+    note_length_fields_[size_t(row)] = AddDisplayField(note_length_panel_, spec.name, nullptr, spec.code, spec.frame);
   }
 }
 
