@@ -18,6 +18,8 @@ MainMenuWindow::MainMenuWindow(BRect frame)
               B_CURRENT_WORKSPACE) {
   BuildPanels(frame);
   BuildMenus();
+  BuildNoteMenu();
+  BuildNoteFrequencyFields();
   BuildNoteLengthControls();
   Register();
   Show();
@@ -69,6 +71,9 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
       break;
     case CodeOwner::kNoteLength:
       HandleNoteLength(message->what);
+      break;
+    case CodeOwner::kNoteFrequency:
+      HandleNoteFrequency(message->what);
       break;
     case CodeOwner::kNone:
       BWindow::MessageReceived(message);

@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "calc/NoteFrequency.h"
 #include "calc/NoteLength.h"
+#include "calc/NoteTable.h"
 #include "platform/interface/Window.h"
 
 class BMenu;
 class BMenuBar;
+class BMenuItem;
 class BTextControl;
 class CodeDrawView;
 class DelayDrawView;
@@ -37,12 +40,16 @@ class MainMenuWindow : public BWindow {
   void BuildPanels(BRect frame);
   void BuildMenus();
   void BuildNoteLengthControls();
+  void BuildNoteMenu();
+  void BuildNoteFrequencyFields();
 
   void HandleShellCommand(uint32 code);
   void SwitchModule(uint32 code);
   void HandleNoteLength(uint32 code);
   void RecomputeNoteLengths();
   void ReverseNoteLengthEdit(int row);
+  void HandleNoteFrequency(uint32 code);
+  void MIDI2Freq(int32 note);
 
   // Shell.
   MainMenuView* root_view_ = nullptr;
@@ -60,4 +67,12 @@ class MainMenuWindow : public BWindow {
   BTextControl* BpmTextControl = nullptr;
   std::array<BTextControl*, calc::kNoteLengthCount> note_length_fields_{};
   std::array<bool, calc::kNoteLengthCount> keep_flags_{};
+
+  // Note Frequency Calc.
+  std::array<BMenuItem*, calc::kNoteCount> note_items_{};
+  BTextControl* NoteFreqTextControl = nullptr;
+  std::array<BTextControl*, calc::kOvertoneCount> overtone_fields_{};
+  BTextControl* XthValueTextControl = nullptr;
+  BTextControl* XOvertoneTextControl = nullptr;
+  int32 XthValue = 8;
 };
