@@ -19,7 +19,9 @@ MainMenuWindow::MainMenuWindow(BRect frame)
   BuildPanels(frame);
   BuildMenus();
   BuildNoteMenu();
+  BuildTimeCodeSelectors();
   BuildNoteFrequencyFields();
+  BuildTimeCodeFields();
   BuildNoteLengthControls();
   Register();
   Show();
@@ -43,6 +45,7 @@ void MainMenuWindow::BuildPanels(BRect frame) {
     panel->Hide();
     root_view_->AddChild(panel);
   }
+  BuildTimeCodeSign();
 
   rect.right += kWideningOfNarrowModules;
   delay_panel_ = new DelayDrawView(rect, "DelayDrawView");
@@ -71,6 +74,9 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
       break;
     case CodeOwner::kNoteLength:
       HandleNoteLength(message->what);
+      break;
+    case CodeOwner::kTimeCode:
+      HandleTimeCode(message->what);
       break;
     case CodeOwner::kNoteFrequency:
       HandleNoteFrequency(message->what);

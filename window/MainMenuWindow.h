@@ -10,6 +10,7 @@
 class BMenu;
 class BMenuBar;
 class BMenuItem;
+class BStringView;
 class BTextControl;
 class CodeDrawView;
 class DelayDrawView;
@@ -42,6 +43,9 @@ class MainMenuWindow : public BWindow {
   void BuildNoteLengthControls();
   void BuildNoteMenu();
   void BuildNoteFrequencyFields();
+  void BuildTimeCodeSign();
+  void BuildTimeCodeSelectors();
+  void BuildTimeCodeFields();
 
   void HandleShellCommand(uint32 code);
   void SwitchModule(uint32 code);
@@ -50,6 +54,8 @@ class MainMenuWindow : public BWindow {
   void ReverseNoteLengthEdit(int row);
   void HandleNoteFrequency(uint32 code);
   void MIDI2Freq(int32 note);
+  void HandleTimeCode(uint32 code);
+  void ProcessTimeCode();
 
   // Shell.
   MainMenuView* root_view_ = nullptr;
@@ -75,4 +81,13 @@ class MainMenuWindow : public BWindow {
   BTextControl* XthValueTextControl = nullptr;
   BTextControl* XOvertoneTextControl = nullptr;
   int32 XthValue = 8;
+
+  // Time Code Calc.
+  static constexpr int kTimeCodeFormatCount = 8;
+  BStringView* PlusMinusString = nullptr;
+  // Rows: first operand, second operand, result; columns: hours, minutes, seconds, frames.
+  std::array<std::array<BTextControl*, 4>, 3> time_code_fields_{};
+  // One flag per format, in menu order; 30 frames non-drop at start.
+  std::array<uint8, kTimeCodeFormatCount> FormatFlags{0, 0, 0, 1, 0, 0, 0, 0};
+  uint8 AddFlag = 1;
 };
