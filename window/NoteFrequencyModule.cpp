@@ -6,9 +6,9 @@
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/PopUpMenu.h"
 #include "platform/interface/TextControl.h"
-#include "views/DisplayField.h"
 #include "views/Panels.h"
 #include "window/MainMenuWindow.h"
+#include "window/NewDisplayField.h"
 
 namespace {
 
@@ -42,15 +42,14 @@ void MainMenuWindow::BuildNoteMenu() {
 }
 
 void MainMenuWindow::BuildNoteFrequencyFields() {
-  NoteFreqTextControl =
-      AddDisplayField(freq_panel_, "NoteFreqTextControl", nullptr, kFrequencyResult, BRect(191, 70, 310, 90));
+  NoteFreqTextControl = NewDisplayField(freq_panel_, "NoteFreqTextControl", kFrequencyResult, BRect(191, 70, 310, 90));
   for (size_t k = 0; k < overtone_fields_.size(); ++k)
     overtone_fields_[k] =
-        AddDisplayField(freq_panel_, kOvertoneFields[k].name, nullptr, kFrequencyResult, kOvertoneFields[k].frame);
+        NewDisplayField(freq_panel_, kOvertoneFields[k].name, kFrequencyResult, kOvertoneFields[k].frame);
   XthValueTextControl =
-      AddDisplayField(freq_panel_, "XthValueTextControl", "8", kOvertoneIndex, BRect(170, 205, 210, 215));
+      NewDisplayField(freq_panel_, "XthValueTextControl", kOvertoneIndex, BRect(170, 205, 210, 215), "8");
   XOvertoneTextControl =
-      AddDisplayField(freq_panel_, "XOvertoneTextControl", nullptr, kFrequencyResult, BRect(220, 205, 305, 215));
+      NewDisplayField(freq_panel_, "XOvertoneTextControl", kFrequencyResult, BRect(220, 205, 305, 215));
 }
 
 // A note code comes from the note menu, which has marked its item already, or from elsewhere (a

@@ -1,9 +1,9 @@
 #include "calc/NoteLength.h"
 #include "platform/interface/TextControl.h"
-#include "views/DisplayField.h"
 #include "views/Panels.h"
 #include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"
+#include "window/NewDisplayField.h"
 
 namespace {
 
@@ -39,11 +39,10 @@ const NoteField kNoteFields[calc::kNoteLengthCount] = {
 }  // namespace
 
 void MainMenuWindow::BuildNoteLengthControls() {
-  BpmTextControl =
-      AddDisplayField(note_length_panel_, "BpmTextControl", nullptr, codes::kTempo, BRect(20, 65, 100, 90));
+  BpmTextControl = NewDisplayField(note_length_panel_, "BpmTextControl", codes::kTempo, BRect(20, 65, 100, 90));
   for (int row = 0; row < calc::kNoteLengthCount; ++row) {
     const NoteField& spec = kNoteFields[row];
-    note_length_fields_[size_t(row)] = AddDisplayField(note_length_panel_, spec.name, nullptr, spec.code, spec.frame);
+    note_length_fields_[size_t(row)] = NewDisplayField(note_length_panel_, spec.name, spec.code, spec.frame);
   }
 }
 

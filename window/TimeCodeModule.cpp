@@ -12,6 +12,7 @@
 #include "views/DisplayField.h"
 #include "views/Panels.h"
 #include "window/MainMenuWindow.h"
+#include "window/NewDisplayField.h"
 
 namespace {
 
@@ -86,8 +87,9 @@ void MainMenuWindow::BuildTimeCodeFields() {
       const Column& spec = kColumns[column];
       const std::string name = spec.name + std::string(1, digit) + "TextControl";
       const BRect frame(spec.left, kRowTops[row], spec.left + kFieldWidth, kRowTops[row] + kFieldHeight);
-      time_code_fields_[row][column] =
-          AddDisplayField(code_panel_, name.c_str(), "00", FieldCode(spec, digit), frame, B_ALIGN_CENTER);
+      BTextControl* field = NewDisplayField(code_panel_, name.c_str(), FieldCode(spec, digit), frame, "00");
+      StyleDisplayField(field, B_ALIGN_CENTER);  // the digits of a time code stand centred in their boxes
+      time_code_fields_[row][column] = field;
     }
   }
 }
