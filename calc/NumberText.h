@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace calc {
@@ -10,6 +11,13 @@ inline constexpr const char* kNoValueText = "---";
 
 // A field's text read as a 32-bit float; text that does not begin with a number reads as 0.
 float ReadReal(const char* text);
+
+// A field's text read as a whole number in decimal, as atoi reads it (" 12x" is 12, "abc" is 0),
+// with numbers beyond the 32-bit range saturating at its ends.
+std::int32_t ReadInteger(const char* text);
+
+// A field's text read as a real number and truncated toward zero: "1.9" is 1, "-2.5" is -2.
+std::int32_t ReadTruncated(const char* text);
 
 // Two decimals, rounded to nearest: 120 is "120.00".
 std::string RealText(float value);

@@ -18,6 +18,10 @@ MainMenuWindow::MainMenuWindow(BRect frame)
               B_CURRENT_WORKSPACE) {
   BuildPanels(frame);
   BuildMenus();
+  BuildNoteMenu();
+  BuildTimeCodeSelectors();
+  BuildNoteFrequencyFields();
+  BuildTimeCodeFields();
   BuildTapTempoControls();
   BuildNoteLengthControls();
   BuildDelayControls();
@@ -44,6 +48,7 @@ void MainMenuWindow::BuildPanels(BRect frame) {
     panel->Hide();
     root_view_->AddChild(panel);
   }
+  BuildTimeCodeSign();
 
   rect.right += kWideningOfNarrowModules;
   delay_panel_ = new DelayDrawView(rect, "DelayDrawView");
@@ -81,6 +86,12 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
       break;
     case CodeOwner::kStretch:
       HandleStretch(message->what);
+      break;
+    case CodeOwner::kTimeCode:
+      HandleTimeCode(message->what);
+      break;
+    case CodeOwner::kNoteFrequency:
+      HandleNoteFrequency(message->what);
       break;
     case CodeOwner::kNone:
       BWindow::MessageReceived(message);

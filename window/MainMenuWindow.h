@@ -2,13 +2,17 @@
 
 #include <array>
 
+#include "calc/NoteFrequency.h"
 #include "calc/NoteLength.h"
 #include "calc/TapTempo.h"
+#include "calc/NoteTable.h"
 #include "platform/interface/Window.h"
 #include "window/TwoInputModule.h"
 
 class BMenu;
 class BMenuBar;
+class BMenuItem;
+class BStringView;
 class BTextControl;
 class CodeDrawView;
 class DelayDrawView;
@@ -42,6 +46,11 @@ class MainMenuWindow : public BWindow {
   void BuildNoteLengthControls();
   void BuildDelayControls();
   void BuildStretchControls();
+  void BuildNoteMenu();
+  void BuildNoteFrequencyFields();
+  void BuildTimeCodeSign();
+  void BuildTimeCodeSelectors();
+  void BuildTimeCodeFields();
 
   void HandleShellCommand(uint32 code);
   void SwitchModule(uint32 code);
@@ -52,6 +61,10 @@ class MainMenuWindow : public BWindow {
   void Tap();
   void HandleDelay(uint32 code);
   void HandleStretch(uint32 code);
+  void HandleNoteFrequency(uint32 code);
+  void MIDI2Freq(int32 note);
+  void HandleTimeCode(uint32 code);
+  void ProcessTimeCode();
 
   // Shell.
   MainMenuView* root_view_ = nullptr;
@@ -79,4 +92,20 @@ class MainMenuWindow : public BWindow {
 
   // Time Stretch Calc: StretchOrigTextControl, StretchTargTextControl, StretchTextControl.
   TwoInputFields stretch_fields_;
+  // Note Frequency Calc.
+  std::array<BMenuItem*, calc::kNoteCount> note_items_{};
+  BTextControl* NoteFreqTextControl = nullptr;
+  std::array<BTextControl*, calc::kOvertoneCount> overtone_fields_{};
+  BTextControl* XthValueTextControl = nullptr;
+  BTextControl* XOvertoneTextControl = nullptr;
+  int32 XthValue = 8;
+
+  // Time Code Calc.
+  static constexpr int kTimeCodeFormatCount = 8;
+  BStringView* PlusMinusString = nullptr;
+  // Rows: first operand, second operand, result; columns: hours, minutes, seconds, frames.
+  std::array<std::array<BTextControl*, 4>, 3> time_code_fields_{};
+  // One flag per format, in menu order; 30 frames non-drop at start.
+  std::array<uint8, kTimeCodeFormatCount> FormatFlags{0, 0, 0, 1, 0, 0, 0, 0};
+  uint8 AddFlag = 1;
 };

@@ -31,4 +31,28 @@ TEST(NumberTextTest, ReadsTheLeadingNumberAndNarrowsToFloat) {
   EXPECT_TRUE(std::isinf(calc::ReadReal("1e39")));
 }
 
+TEST(NumberTextTest, WholeNumbersAreReadAsAtoiWouldWithoutItsOverflow) {
+  const struct {
+    const char* text;
+    std::int32_t value;
+  } cases[] = {
+      {"8", 8},   {" -3x", -3}, {"+12", 12}, {"1.9", 1}, {"1e3", 1}, {"0x10", 0}, {"abc", 0}, {"", 0}, {nullptr, 0},
+      {"2147483647", 2147483647}, {"2147483648", 2147483647}, {"-2147483649", -2147483647 - 1},
+      {"99999999999999999999999", 2147483647}, {"-99999999999999999999999", -2147483647 - 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(calc::ReadInteger(c.text), c.value) << (c.text ? c.text : "null");
+}
+
+TEST(NumberTextTest, TruncatedNumbersAreReadInDoublePrecisionAndSaturate) {
+  const struct {
+    const char* text;
+    std::int32_t value;
+  } cases[] = {
+      {"1.9", 1},           {"-2.5", -2},          {"abc", 0},         {"", 0},          {nullptr, 0},
+      {"1e3", 1000},        {"16777217", 16777217}, {"0x10", 16},       {"nan", 0},       {"-nan", 0},
+      {"inf", 2147483647},  {"-1e999", -2147483647 - 1}, {"1e12", 2147483647}, {"2147483647.9", 2147483647},
+  };
+  for (const auto& c : cases) EXPECT_EQ(calc::ReadTruncated(c.text), c.value) << (c.text ? c.text : "null");
+}
+
 }  // namespace

@@ -1,0 +1,139 @@
+#include <string>
+
+#include "calc/NumberText.h"
+#include "platform/app/Message.h"
+#include "platform/interface/MenuField.h"
+#include "platform/interface/MenuItem.h"
+#include "platform/interface/PopUpMenu.h"
+#include "platform/interface/RadioButton.h"
+#include "platform/interface/StringView.h"
+#include "platform/interface/TextControl.h"
+#include "platform/media/TimeCode.h"
+#include "views/DisplayField.h"
+#include "views/Panels.h"
+#include "window/MainMenuWindow.h"
+#include "window/NewDisplayField.h"
+
+namespace {
+
+constexpr uint32 kAdd = FourCC("addr");
+constexpr uint32 kSubtract = FourCC("subr");
+
+struct Format {
+  const char* label;
+  uint32 code;
+  timecode_type type;
+};
+
+// In the order of the window's format flags.
+constexpr Format kFormats[] = {
+    {"18 Frame - Super8", FourCC("18fr"), B_TIMECODE_18},
+    {"24 Frame - Film", FourCC("24fr"), B_TIMECODE_24},
+    {"25 Frame - PAL", FourCC("25fr"), B_TIMECODE_25},
+    {"30 Frame Non-Drop", FourCC("30fr"), B_TIMECODE_30},
+    {"30 Frame Drop2 - NTSC", FourCC("drp2"), B_TIMECODE_30_DROP_2},
+    {"30 Frame Drop4 - Brazil", FourCC("drp4"), B_TIMECODE_30_DROP_4},
+    {"75 Frame - CD Audio", FourCC("75fr"), B_TIMECODE_75},
+    {"100 Frame", FourCC("100f"), B_TIMECODE_100},
+};
+
+struct Column {
+  const char* name;
+  const char* code;
+  float left;
+};
+
+constexpr Column kColumns[] = {{"Hour", "hr", 111}, {"Minute", "mn", 151}, {"Second", "sc", 191}, {"Frame", "fr", 231}};
+constexpr float kRowTops[] = {147, 187, 237};
+constexpr float kFieldWidth = 30;
+constexpr float kFieldHeight = 20;
+constexpr float kPlusSize = 18;
+constexpr float kMinusSize = 22;
+
+// Hour1TextControl sends 'hr11', Frame3TextControl 'fr33'.
+uint32 FieldCode(const Column& column, char row) {
+  const char text[5] = {column.code[0], column.code[1], row, row, '\0'};
+  return FourCC(text);
+}
+
+}  // namespace
+
+void MainMenuWindow::BuildTimeCodeSign() {
+  PlusMinusString = new BStringView(BRect(73, 165, 87, 182), "PlusMinusString", "+", B_FOLLOW_LEFT | B_FOLLOW_TOP,
+                                    B_WILL_DRAW);
+  PlusMinusString->SetFont(be_bold_font);
+  PlusMinusString->SetFontSize(kPlusSize);
+  PlusMinusString->SetAlignment(B_ALIGN_CENTER);
+  code_panel_->AddChild(PlusMinusString);
+}
+
+void MainMenuWindow::BuildTimeCodeSelectors() {
+  // No item is marked at start: the title names the format selected at start.
+  auto* menu = new BPopUpMenu("30 Frame Non-Drop", true, true, B_ITEMS_IN_COLUMN);
+  for (const Format& format : kFormats) menu->AddItem(new BMenuItem(format.label, new BMessage(format.code), 0, 0));
+  code_panel_->AddChild(new BMenuField(BRect(50, 70, 190, 100), "CodeMenuField", nullptr, menu,
+                                       B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE));
+
+  auto* add = new BRadioButton(BRect(220, 55, 235, 75), "AddRadio", nullptr, new BMessage(kAdd));
+  add->SetValue(B_CONTROL_ON);
+  code_panel_->AddChild(add);
+  code_panel_->AddChild(new BRadioButton(BRect(220, 75, 235, 95), "SubRadio", nullptr, new BMessage(kSubtract)));
+}
+
+void MainMenuWindow::BuildTimeCodeFields() {
+  for (size_t row = 0; row < time_code_fields_.size(); ++row) {
+    const char digit = char('1' + row);
+    for (size_t column = 0; column < time_code_fields_[row].size(); ++column) {
+      const Column& spec = kColumns[column];
+      const std::string name = spec.name + std::string(1, digit) + "TextControl";
+      const BRect frame(spec.left, kRowTops[row], spec.left + kFieldWidth, kRowTops[row] + kFieldHeight);
+      BTextControl* field = NewDisplayField(code_panel_, name.c_str(), FieldCode(spec, digit), frame, "00");
+      StyleDisplayField(field, B_ALIGN_CENTER);  // the digits of a time code stand centred in their boxes
+      time_code_fields_[row][column] = field;
+    }
+  }
+}
+
+// Choosing the format or the operation changes what the next computation does, not the result
+// shown; committing an operand computes, committing a result does nothing.
+void MainMenuWindow::HandleTimeCode(uint32 code) {
+  static_assert(std::size(kFormats) == kTimeCodeFormatCount);
+  for (size_t i = 0; i < std::size(kFormats); ++i)
+    if (kFormats[i].code == code) {
+      FormatFlags.fill(0);
+      FormatFlags[i] = 1;
+      return;
+    }
+  if (code == kAdd || code == kSubtract) {
+    const uint8 add = code == kAdd ? 1 : 0;
+    if (AddFlag == add) return;
+    AddFlag = add;
+    // The minus sign is drawn larger, so that it weighs as much as the plus.
+    PlusMinusString->SetFontSize(add ? kPlusSize : kMinusSize);
+    PlusMinusString->SetText(add ? "+" : "-");
+    return;
+  }
+  for (size_t operand = 0; operand < 2; ++operand)
+    for (BTextControl* field : time_code_fields_[operand])
+      if (field->Command() == code) ProcessTimeCode();
+}
+
+void MainMenuWindow::ProcessTimeCode() {
+  timecode_type type = B_TIMECODE_30;
+  for (size_t i = 0; i < std::size(kFormats); ++i)
+    if (FormatFlags[i] != 0) type = kFormats[i].type;
+
+  auto read = [this, type](size_t row) {
+    const auto& fields = time_code_fields_[row];
+    return BTimeCode(calc::ReadTruncated(fields[0]->Text()), calc::ReadTruncated(fields[1]->Text()),
+                     calc::ReadTruncated(fields[2]->Text()), calc::ReadTruncated(fields[3]->Text()), type);
+  };
+  const BTimeCode first = read(0);
+  const BTimeCode second = read(1);
+  BTimeCode result(0, type);
+  result = AddFlag == 1 ? first + second : first - second;
+
+  const int values[] = {result.Hours(), result.Minutes(), result.Seconds(), result.Frames()};
+  for (size_t column = 0; column < std::size(values); ++column)
+    time_code_fields_[2][column]->SetText(std::to_string(values[column]).c_str());
+}
