@@ -18,6 +18,7 @@ MainMenuWindow::MainMenuWindow(BRect frame)
               B_CURRENT_WORKSPACE) {
   BuildPanels(frame);
   BuildMenus();
+  BuildLoopControls();
   BuildNoteLengthControls();
   Register();
   Show();
@@ -41,6 +42,7 @@ void MainMenuWindow::BuildPanels(BRect frame) {
     panel->Hide();
     root_view_->AddChild(panel);
   }
+  BuildLoopStatusTexts();
 
   rect.right += kWideningOfNarrowModules;
   delay_panel_ = new DelayDrawView(rect, "DelayDrawView");
@@ -69,6 +71,9 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
       break;
     case CodeOwner::kNoteLength:
       HandleNoteLength(message->what);
+      break;
+    case CodeOwner::kLoop:
+      HandleLoop(message->what);
       break;
     case CodeOwner::kNone:
       BWindow::MessageReceived(message);
