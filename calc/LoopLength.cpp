@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/Convert.h"
+#include "calc/NoteLength.h"
 #include "calc/NumberText.h"
 
 // Every step narrows its result to a 32-bit float; the shown lengths depend on it (108 BPM gives
@@ -10,12 +11,10 @@
 namespace calc {
 namespace {
 
-constexpr double kBarMsAtOneBpm = 240000.0;
-
 // The tempo at which the loop of `bars` bars lasts `seconds`.
 float TempoOfLoop(float seconds, float bars) {
   float kiloseconds = float(double(seconds) * 0.001);
-  float millionfold_tempo = float(kBarMsAtOneBpm / double(kiloseconds));
+  float millionfold_tempo = float(kWholeNoteMsAtOneBpm / double(kiloseconds));
   float one_bar_tempo = float(double(millionfold_tempo) * 0.000001);
   return one_bar_tempo * bars;
 }
@@ -45,7 +44,7 @@ float Halved(float tempo) { return float(double(tempo) * 0.5); }
 }  // namespace
 
 LoopTexts LoopFromTempo(float tempo, float bars, LoopFormat format) {
-  float bar_ms = float(kBarMsAtOneBpm / double(tempo));
+  float bar_ms = float(kWholeNoteMsAtOneBpm / double(tempo));
   float bar_seconds = float(double(bar_ms) * 0.001);
   float bar_frames = format.rate * bar_seconds;
   float bar_bytes = bar_frames * format.bytes_per_frame;

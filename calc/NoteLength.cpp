@@ -6,7 +6,6 @@ namespace calc {
 namespace {
 
 constexpr double kTwoThirds = 2.0 / 3.0;
-constexpr double kWholeNoteMsAtOneBpm = 240000.0;
 
 constexpr int kDivisors[] = {1, 2, 4, 8, 16, 32, 64};
 

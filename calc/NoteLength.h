@@ -5,6 +5,9 @@
 
 namespace calc {
 
+// A beat is a quarter note, so a whole note (and a bar of four beats) lasts this / tempo ms.
+inline constexpr double kWholeNoteMsAtOneBpm = 240000.0;
+
 enum class NoteKind { kStraight, kDotted, kTriplet };
 
 struct NoteValue {

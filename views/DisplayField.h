@@ -1,15 +1,8 @@
 #pragma once
 
 #include "platform/interface/InterfaceDefs.h"
-#include "platform/interface/Rect.h"
 
 class BTextControl;
-class BView;
 
 // Gives a text control the readout look: amber text in the plain font on a black box.
 void StyleDisplayField(BTextControl* field, alignment text_alignment = B_ALIGN_RIGHT);
-
-// A new display field, added to the panel and then given the readout look; it sends `code` when
-// an edit is committed.
-BTextControl* NewDisplayField(BView* panel, const char* name, uint32 code, BRect frame,
-                              alignment text_alignment = B_ALIGN_RIGHT);

@@ -17,6 +17,7 @@
 #include "views/Panels.h"
 #include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"
+#include "window/NewDisplayField.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ void MainMenuWindow::BuildLoopControls() {
   loop_panel_->AddChild(MonoRadio);
 
   LoopBarsTextControl =
-      NewDisplayField(loop_panel_, "LoopBarsTextControl", codes::kLoopBars, BRect(127, 116, 147, 136), B_ALIGN_CENTER);
-  LoopBarsTextControl->SetText("1");
+      NewDisplayField(loop_panel_, "LoopBarsTextControl", codes::kLoopBars, BRect(127, 116, 147, 136), "1");
+  StyleDisplayField(LoopBarsTextControl, B_ALIGN_CENTER);
 
   std::unique_ptr<BPicture> up_off = RecordBarFace(loop_panel_, kReleased, kUpTriangle);
   std::unique_ptr<BPicture> up_on = RecordBarFace(loop_panel_, kPressed, kUpTriangle);

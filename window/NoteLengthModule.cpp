@@ -1,9 +1,9 @@
 #include "calc/NoteLength.h"
 #include "platform/interface/TextControl.h"
-#include "views/DisplayField.h"
 #include "views/Panels.h"
 #include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"
+#include "window/NewDisplayField.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
-#include <regex>
+#include <cctype>
 
 #include "calc/NumberText.h"
 #include "platform/interface/Button.h"
@@ -21,6 +21,18 @@ const uint32 kRateCodes[] = {FourCC("96kz"), FourCC("64kz"), FourCC("48kz"), Fou
 const char* const kLengthFields[] = {"LoopSamplesTextControl", "LoopBytesTextControl", "LoopSecondsTextControl"};
 const char* const kInputFields[] = {"LoopBarsTextControl", "LoopBpmTextControl", "LoopSamplesTextControl",
                                     "LoopBytesTextControl", "LoopSecondsTextControl"};
+
+// An integer, a number with two decimals, or the no-value text.
+bool IsDefinedText(const std::string& text) {
+  if (text == calc::kNoValueText) return true;
+  size_t digits_start = !text.empty() && text[0] == '-' ? 1 : 0;
+  size_t point = text.find('.');
+  std::string whole = text.substr(digits_start, point == std::string::npos ? std::string::npos : point - digits_start);
+  auto all_digits = [](const std::string& part) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); });
+  };
+  return all_digits(whole) && (point == std::string::npos || (text.size() - point == 3 && all_digits(text.substr(point + 1))));
+}
 
 class LoopWindowTest : public WindowFixture {
  protected:
@@ -309,12 +321,11 @@ TEST_F(LoopWindowTest, AHugeBarChangeFinishesAtOnce) {
 TEST_F(LoopWindowTest, HostileTextsInEveryFieldGiveDefinedTexts) {
   const char* const hostile[] = {"nan",  "-nan", "inf",  "-inf", "1e30", "-1e30",  "1e400", "1e-45",
                                  "0",    "-0",   "",     "abc",  "0x1p127", "-7.5", "  12", "9999999999999999999999"};
-  const std::regex defined(R"(-?\d+(\.\d\d)?|---)");
   auto check = [&](const char* field, const char* text, const char* action) {
     for (const char* name : kInputFields) {
       std::string shown = Text(name);
       if (shown == text && std::string(name) == field) continue;
-      EXPECT_TRUE(std::regex_match(shown, defined))
+      EXPECT_TRUE(IsDefinedText(shown))
           << name << " shows \"" << shown << "\" after \"" << text << "\" in " << field << ", " << action;
     }
   };

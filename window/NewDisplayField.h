@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/interface/Rect.h"
+#include "platform/support/SupportDefs.h"
+
+class BTextControl;
+class BView;
+
+// A display field added to a panel: a text control without a label, showing `text`, that sends
+// `code` when the user commits an edit, with the readout look.
+BTextControl* NewDisplayField(BView* panel, const char* name, uint32 code, BRect frame, const char* text = nullptr);
