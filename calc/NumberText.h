@@ -22,4 +22,8 @@ std::int32_t ReadTruncated(const char* text);
 // Two decimals, rounded to nearest: 120 is "120.00".
 std::string RealText(float value);
 
+// Truncated toward zero to a 32-bit integer, in decimal: beyond that range it saturates, and a
+// value that is not finite shows kNoValueText.
+std::string IntegerText(double value);
+
 }  // namespace calc

@@ -22,6 +22,7 @@ MainMenuWindow::MainMenuWindow(BRect frame)
   BuildTimeCodeSelectors();
   BuildNoteFrequencyFields();
   BuildTimeCodeFields();
+  BuildLoopControls();
   BuildTapTempoControls();
   BuildNoteLengthControls();
   BuildDelayControls();
@@ -49,6 +50,7 @@ void MainMenuWindow::BuildPanels(BRect frame) {
     root_view_->AddChild(panel);
   }
   BuildTimeCodeSign();
+  BuildLoopStatusTexts();
 
   rect.right += kWideningOfNarrowModules;
   delay_panel_ = new DelayDrawView(rect, "DelayDrawView");
@@ -92,6 +94,9 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
       break;
     case CodeOwner::kNoteFrequency:
       HandleNoteFrequency(message->what);
+      break;
+    case CodeOwner::kLoop:
+      HandleLoop(message->what);
       break;
     case CodeOwner::kNone:
       BWindow::MessageReceived(message);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calc/LoopLength.h"
 #include "calc/NoteFrequency.h"
 #include "calc/NoteLength.h"
 #include "calc/TapTempo.h"
@@ -9,9 +10,13 @@
 #include "platform/interface/Window.h"
 #include "window/TwoInputModule.h"
 
+class BButton;
 class BMenu;
 class BMenuBar;
+class BMenuField;
 class BMenuItem;
+class BPictureButton;
+class BRadioButton;
 class BStringView;
 class BTextControl;
 class CodeDrawView;
@@ -66,6 +71,14 @@ class MainMenuWindow : public BWindow {
   void HandleTimeCode(uint32 code);
   void ProcessTimeCode();
 
+  void BuildLoopStatusTexts();
+  void BuildLoopControls();
+  void HandleLoop(uint32 code);
+  void SelectLoopRate(size_t index);
+  calc::LoopFormat SelectedLoopFormat() const;
+  void ShowLoopTexts(const calc::LoopTexts& texts);
+  void ShowBarStep(calc::BarStep step);
+
   // Shell.
   MainMenuView* root_view_ = nullptr;
   NoteLengthDrawView* note_length_panel_ = nullptr;
@@ -108,4 +121,27 @@ class MainMenuWindow : public BWindow {
   // One flag per format, in menu order; 30 frames non-drop at start.
   std::array<uint8, kTimeCodeFormatCount> FormatFlags{0, 0, 0, 1, 0, 0, 0, 0};
   uint8 AddFlag = 1;
+
+  // Loop/Sample Calc.
+  BStringView* FileNameString = nullptr;
+  BStringView* TEST1 = nullptr;
+  BStringView* TEST2 = nullptr;
+  BStringView* TEST3 = nullptr;
+  BStringView* TEST5 = nullptr;
+  BMenuField* LoopMenuField = nullptr;
+  std::array<BMenuItem*, calc::kLoopRateCount> rate_items_{};  // in the order of calc::kLoopRates
+  BRadioButton* StereoRadio = nullptr;
+  BRadioButton* MonoRadio = nullptr;
+  BTextControl* LoopBarsTextControl = nullptr;
+  BPictureButton* BarUp = nullptr;
+  BPictureButton* BarDown = nullptr;
+  BButton* ImportButton = nullptr;
+  BButton* AttributeButton = nullptr;
+  BTextControl* LoopBpmTextControl = nullptr;
+  BTextControl* LoopSamplesTextControl = nullptr;
+  BTextControl* LoopBytesTextControl = nullptr;
+  BTextControl* LoopSecondsTextControl = nullptr;
+  std::array<uint8, calc::kLoopRateCount> RateFlags = {0, 0, 0, 1};  // 44100 of calc::kLoopRates
+  uint8 StereoFlag = 1;
+  float BarCount = 1.0f;  // the bar count the module last took over, not the bar field's text
 };

@@ -28,4 +28,19 @@ inline constexpr uint32 kFrequencyModule = FourCC("freq");
 // Note Length Calc.
 inline constexpr uint32 kTempo = FourCC("bpm1");
 
+// Loop/Sample Calc.
+inline constexpr uint32 kStereo = FourCC("ster");
+inline constexpr uint32 kMono = FourCC("mono");
+inline constexpr uint32 kLoopTempo = FourCC("lbpm");
+inline constexpr uint32 kLoopSamples = FourCC("lsam");
+inline constexpr uint32 kLoopBytes = FourCC("lbyt");
+inline constexpr uint32 kLoopSeconds = FourCC("lsec");
+inline constexpr uint32 kLoopBars = FourCC("lbar");
+inline constexpr uint32 kBarUp = FourCC("lbup");
+inline constexpr uint32 kBarDown = FourCC("lbdn");
+
+// Audio import.
+inline constexpr uint32 kImportAudio = FourCC("impo");
+inline constexpr uint32 kWriteBpmAttribute = FourCC("bpma");
+
 }  // namespace codes

@@ -5,11 +5,13 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPicture>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/Testing.h"
+#include "platform/interface/Picture.h"
 #include "platform/interface/ViewWidget.h"
 #include "platform/interface/Window.h"
 
@@ -34,6 +36,10 @@ void ViewWidget::mousePressEvent(QMouseEvent* event) {
   view_->MouseDown(BPoint(float(event->position().x()), float(event->position().y())));
 }
 
+void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+  view_->MouseUp(BPoint(float(event->position().x()), float(event->position().y())));
+}
+
 }  // namespace platform
 
 namespace {
@@ -51,6 +57,14 @@ QBrush PatternBrush(const pattern& fill, rgb_color high, rgb_color low) {
 QRectF PixelRect(BRect rect) { return QRectF(rect.left, rect.top, rect.Width() + 1, rect.Height() + 1); }
 
 }  // namespace
+
+// The drawing calls go to a painter on the picture while it records.
+struct BView::Recording {
+  BPicture* picture;
+  QPainter painter;
+  QPainter* drawing_painter;
+  DrawingState state;
+};
 
 BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
     : BView(frame, name, resizingMode, flags, nullptr) {}
@@ -223,6 +237,29 @@ void BView::FillEllipse(BRect rect, const pattern& fill) {
   painter_->setPen(Qt::NoPen);
   painter_->setBrush(PatternBrush(fill, state_.high, state_.low));
   painter_->drawEllipse(PixelRect(rect));
+}
+
+void BView::DrawPicture(const BPicture* picture, BPoint where) {
+  if (painter_ == nullptr || picture == nullptr) return;
+  painter_->drawPicture(QPointF(where.x, where.y), *picture->recording_);
+}
+
+void BView::BeginPicture(BPicture* picture) {
+  if (picture == nullptr || recording_ != nullptr) return;
+  *picture->recording_ = QPicture();
+  recording_.reset(new Recording{picture, {}, painter_, state_});
+  recording_->painter.begin(picture->recording_.get());
+  painter_ = &recording_->painter;
+}
+
+BPicture* BView::EndPicture() {
+  if (recording_ == nullptr) return nullptr;
+  recording_->painter.end();
+  painter_ = recording_->drawing_painter;
+  state_ = recording_->state;
+  BPicture* picture = recording_->picture;
+  recording_.reset();
+  return picture;
 }
 
 QWidget* WidgetOf(const BView* view) { return view != nullptr ? view->widget_ : nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/app/Handler.h"
@@ -8,6 +9,7 @@
 #include "platform/interface/InterfaceDefs.h"
 #include "platform/interface/Rect.h"
 
+class BPicture;
 class BWindow;
 class QPainter;
 class QWidget;
@@ -26,6 +28,8 @@ class BView : public BHandler {
   virtual void AttachedToWindow() {}
   virtual void Draw(BRect updateRect) { (void)updateRect; }
   virtual void MouseDown(BPoint where) { (void)where; }
+  // After a MouseDown, when the button is let go, wherever the pointer then is.
+  virtual void MouseUp(BPoint where) { (void)where; }
 
   // The view tree.
   void AddChild(BView* child);
@@ -76,6 +80,13 @@ class BView : public BHandler {
   void FillRect(BRect rect, const pattern& fill = B_SOLID_HIGH);
   void StrokeEllipse(BRect rect, const pattern& fill = B_SOLID_HIGH);
   void FillEllipse(BRect rect, const pattern& fill = B_SOLID_HIGH);
+  // Plays the picture back with its origin at `where`.
+  void DrawPicture(const BPicture* picture, BPoint where);
+
+  // Between these two the drawing calls are recorded into the picture, which they replace,
+  // rather than drawn; the drawing state is back to where it was when the recording ends.
+  void BeginPicture(BPicture* picture);
+  BPicture* EndPicture();
 
  protected:
   // For views that are a Qt widget of their own (text controls, menu bars).
@@ -89,6 +100,7 @@ class BView : public BHandler {
   friend class platform::ViewWidget;
   friend QWidget* WidgetOf(const BView* view);
 
+  struct Recording;
   struct DrawingState {
     BFont font = *be_plain_font;
     rgb_color high = {0, 0, 0, 255};
@@ -114,4 +126,5 @@ class BView : public BHandler {
   rgb_color view_color_ = {255, 255, 255, 255};
   DrawingState state_;
   QPainter* painter_ = nullptr;
+  std::unique_ptr<Recording> recording_;
 };

@@ -23,6 +23,17 @@ TEST(NumberTextTest, NonFiniteValuesShowTheNoValueText) {
   EXPECT_EQ(calc::ReadReal(calc::kNoValueText), 0.0f);
 }
 
+TEST(NumberTextTest, IntegersTruncateTowardZeroSaturateAndShowNoValueWhenNotFinite) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {97999.99, "97999"}, {-2.5, "-2"}, {-0.5, "0"}, {4e9, "2147483647"}, {-4e9, "-2147483648"},
+      {INFINITY, calc::kNoValueText}, {-INFINITY, calc::kNoValueText}, {NAN, calc::kNoValueText},
+  };
+  for (const auto& c : cases) EXPECT_EQ(calc::IntegerText(c.value), c.text) << c.value;
+}
+
 TEST(NumberTextTest, ReadsTheLeadingNumberAndNarrowsToFloat) {
   EXPECT_EQ(calc::ReadReal("120abc"), 120.0f);
   EXPECT_EQ(calc::ReadReal("abc"), 0.0f);
