@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/support/SupportDefs.h"
+
 class BView;
 class BWindow;
 class QWidget;
@@ -13,3 +15,9 @@ bool RunOneMessage();
 // The Qt widget behind a view or window, for tests that act as a user on it.
 QWidget* WidgetOf(const BView* view);
 QWidget* WidgetOf(const BWindow* window);
+
+// Writes what the window shows as a PNG file; false when that fails.
+bool WritePng(const BWindow* window, const char* path);
+
+// How often BTranslationUtils::GetBitmap was asked for an image in this process.
+int32 GetBitmapCalls();
