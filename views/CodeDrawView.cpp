@@ -3,8 +3,9 @@
 #include "views/PanelBorders.h"
 
 namespace {
+constexpr PanelText kTexts[] = {{"Time Code Format", {20, 60}}};
 // Captions of the two operation radio buttons.
-constexpr PanelText kSmallTexts[] = {{"Add", {240, 67}}, {"Subtract", {240, 87}}};
+constexpr PanelText kCaptions[] = {{"Add", {240, 67}}, {"Subtract", {240, 87}}};
 // In the gaps between the four fields of each row, column by column.
 constexpr PanelText kColons[] = {
     {":", {145, 161}}, {":", {145, 201}}, {":", {145, 251}}, {":", {185, 161}}, {":", {185, 201}},
@@ -18,10 +19,7 @@ constexpr PanelLine kDivider[] = {{{205, 40}, {205, 105}}};
 
 void CodeDrawView::Draw(BRect) {
   DrawFrame(Background<CodeDrawView>(), 2);
-  MovePenTo(20, 60);
-  DrawString("Time Code Format");
-  SetFontSize(14);
-  DrawTexts(kSmallTexts);
+  DrawLabels(kTexts, kCaptions);
   SetFont(be_bold_font, B_FONT_ALL);
   SetFontSize(18);
   DrawTexts(kColons);

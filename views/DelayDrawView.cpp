@@ -11,7 +11,7 @@ constexpr PanelText kTexts[] = {
 
 void DelayDrawView::Draw(BRect) {
   DrawFrame(Background<DelayDrawView>(), 2);
-  DrawTexts(kTexts);
+  DrawLabels(kTexts);
   DrawTitle("Delay Calc");
   StrokeLines(kResultRowBorder);
 }

@@ -9,7 +9,7 @@ constexpr PanelText kTexts[] = {
     {"Tap Tempo Mode", {320, 47}},
 };
 // Captions of the two tap-mode radio buttons.
-constexpr PanelText kSmallTexts[] = {{"Single Interval", {330, 67}}, {"Round w/ Last Value", {330, 87}}};
+constexpr PanelText kCaptions[] = {{"Single Interval", {330, 67}}, {"Round w/ Last Value", {330, 87}}};
 
 // An upper box around the tempo and the tap controls, and a lower one around the note lengths,
 // open where "Note Length in ms." stands on its top edge.
@@ -76,9 +76,7 @@ void DrawGlyph(BView* view, const NoteValue& value, const NoteRow& row) {
 
 void NoteLengthDrawView::Draw(BRect) {
   DrawFrame(Background<NoteLengthDrawView>(), 3);
-  DrawTexts(kTexts);
-  SetFontSize(14);
-  DrawTexts(kSmallTexts);
+  DrawLabels(kTexts, kCaptions);
   StrokeLines(kFrameLines);
 
   SetPenSize(2);

@@ -38,6 +38,13 @@ void PanelView::DrawFrame(const BBitmap* background, int columns) {
   StrokeRect(kTitleBox);
 }
 
+void PanelView::DrawLabels(std::span<const PanelText> labels, std::span<const PanelText> captions) {
+  DrawTexts(labels);
+  if (captions.empty()) return;
+  SetFontSize(14);
+  DrawTexts(captions);
+}
+
 void PanelView::DrawTexts(std::span<const PanelText> texts) {
   for (const PanelText& text : texts) {
     MovePenTo(text.pen);

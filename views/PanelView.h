@@ -37,6 +37,8 @@ class PanelView : public BView {
   // The background tiles, `columns` across and two down at fixed points (a missing image
   // leaves the view colour), then the title box.
   void DrawFrame(const BBitmap* background, int columns);
+  // The labels in the default font, then the smaller captions at 14 points.
+  void DrawLabels(std::span<const PanelText> labels, std::span<const PanelText> captions = {});
   // In the current font and colour.
   void DrawTexts(std::span<const PanelText> texts);
   void StrokeLines(std::span<const PanelLine> lines);

@@ -11,7 +11,7 @@ constexpr PanelText kTexts[] = {
 
 void StretchDrawView::Draw(BRect) {
   DrawFrame(Background<StretchDrawView>(), 2);
-  DrawTexts(kTexts);
+  DrawLabels(kTexts);
   DrawTitle("Time Stretch Calc");
   StrokeLines(kResultRowBorder);
 }
