@@ -2,8 +2,8 @@
 # The real program started away from the source tree finds its images beside itself, draws
 # them on a real X server, and shows the about box from the "File" menu.
 set -u
-program=$1
-images=$(dirname "$0")/../../images
+program=$(realpath "$1")
+images=$(realpath "$(dirname "$0")/../../images")
 . "$(dirname "$0")/x11.sh"
 start_x11
 
