@@ -66,9 +66,12 @@ bool EllipseRow(BRect rect, double y, double* from, double* to) {
   return *from <= *to;
 }
 
-// Paints the pixels of the outer ellipse that are not in the inner one.
+// Paints the pixels of the outer ellipse that are not in the inner one. Rows beyond what any
+// widget has are not visited, so an absurd rectangle costs no more than a large one.
 void FillEllipseRing(QPainter* painter, const QBrush& brush, BRect outer, BRect inner) {
-  for (double y = std::floor(outer.top); y <= outer.bottom; ++y) {
+  constexpr double kRowLimit = 32768;
+  double last_row = std::min(double(outer.bottom), kRowLimit);
+  for (double y = std::max(std::floor(double(outer.top)), -kRowLimit); y <= last_row; ++y) {
     double from, to;
     if (!EllipseRow(outer, y, &from, &to)) continue;
     double hole_from, hole_to;
