@@ -1,11 +1,24 @@
 #include "app/TemporiApp.h"
 
 #include "platform/app/Message.h"
+#include "platform/interface/Screen.h"
+#include "views/AboutBoxView.h"
+#include "views/AboutBoxWindow.h"
 #include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"
 
 TemporiApp::TemporiApp() : BApplication(kTemporiSignature) {
   new MainMenuWindow(kMainWindowFrame);
+  BuildAboutBox();
+}
+
+// Hidden until asked for; it lives as long as the application.
+void TemporiApp::BuildAboutBox() {
+  BRect frame = AboutBoxFrame(BScreen(B_MAIN_SCREEN_ID).Frame());
+  about_window_ = new AboutBoxWindow(frame);
+  frame.OffsetTo(0, 0);
+  about_view_ = new AboutBoxView(frame, "AboutBoxView");
+  about_window_->AddChild(about_view_);
 }
 
 void TemporiApp::MessageReceived(BMessage* message) {
@@ -16,10 +29,20 @@ void TemporiApp::MessageReceived(BMessage* message) {
     case codes::kWindowClosed:
       if (--open_window_count_ == 0) Quit();
       break;
+    case kHideAboutBox:
+      // Hiding nests: a second click before the first is handled must not hide it twice.
+      if (!about_window_->IsHidden()) about_window_->Hide();
+      break;
     default:
       BApplication::MessageReceived(message);
   }
 }
 
-// The about box comes with the panel artwork.
-void TemporiApp::AboutRequested() {}
+// Ends with the box visible and in front, whether it was hidden or open behind other windows.
+void TemporiApp::AboutRequested() {
+  if (about_window_->IsHidden()) about_window_->Show();
+  if (!about_window_->IsHidden()) {
+    about_window_->Hide();
+    about_window_->Show();
+  }
+}

@@ -2,9 +2,13 @@
 
 #include "platform/app/Application.h"
 
+class AboutBoxView;
+class AboutBoxWindow;
+
 inline constexpr const char* kTemporiSignature = "application/x-vnd.Ostrel-Tempori";
 
-// Opens the first calculator window and ends the program when the last one closes.
+// Opens the first calculator window and ends the program when the last one closes. It keeps the
+// about box, which every window's "About Tempori..." shows and which never counts as a window.
 class TemporiApp : public BApplication {
  public:
   TemporiApp();
@@ -13,7 +17,13 @@ class TemporiApp : public BApplication {
   void AboutRequested() override;
 
   int32 OpenWindowCount() const { return open_window_count_; }
+  AboutBoxWindow* AboutWindow() const { return about_window_; }
+  AboutBoxView* AboutView() const { return about_view_; }
 
  private:
+  void BuildAboutBox();
+
   int32 open_window_count_ = 0;
+  AboutBoxWindow* about_window_ = nullptr;
+  AboutBoxView* about_view_ = nullptr;
 };

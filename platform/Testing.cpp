@@ -1,6 +1,7 @@
 #include "platform/Testing.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include "platform/app/MessagePump.h"
 
@@ -19,4 +20,9 @@ bool RunOneMessage() {
   bool handled = pump.DispatchOne();
   pump.DeletePending();
   return handled;
+}
+
+bool WritePng(const BWindow* window, const char* path) {
+  QWidget* widget = WidgetOf(window);
+  return widget != nullptr && path != nullptr && widget->grab().save(QString::fromUtf8(path), "PNG");
 }

@@ -21,3 +21,9 @@ QWidget* WidgetOf(const BWindow* window);
 void SetTestClock(bigtime_t now);
 void AdvanceTestClock(bigtime_t microseconds);
 void UseRealClock();
+
+// Writes what the window shows as a PNG file; false when that fails.
+bool WritePng(const BWindow* window, const char* path);
+
+// How often BTranslationUtils::GetBitmap was asked for an image in this process.
+int32 GetBitmapCalls();

@@ -1,12 +1,7 @@
 #include "views/DisplayField.h"
 
 #include "platform/interface/TextControl.h"
-
-namespace {
-constexpr rgb_color kBlack = {0, 0, 0, 255};
-constexpr rgb_color kGreen = {0, 255, 0, 255};
-constexpr rgb_color kAmber = {255, 202, 0, 255};
-}  // namespace
+#include "views/Colors.h"
 
 void StyleDisplayField(BTextControl* field, alignment text_alignment) {
   field->SetAlignment(B_ALIGN_LEFT, text_alignment);

@@ -1,7 +1,16 @@
 #include "views/PanelView.h"
 
+#include "views/Colors.h"
+
 namespace {
-constexpr rgb_color kPanelColor = {220, 220, 220, 255};
+
+// The tiles are this far apart whatever the image's size.
+constexpr float kTileWidth = 262;
+constexpr float kTileHeight = 241;
+constexpr BRect kTitleBox(5, 10, 300, 39);
+constexpr pattern kTitlePattern = {{0xf0, 0x66, 0xfc, 0x99, 0x3f, 0x66, 0x0f, 0x99}};
+constexpr BPoint kTitlePen(10, 33);
+
 }  // namespace
 
 PanelView::PanelView(BRect frame, const char* name) : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW) {}
@@ -10,4 +19,46 @@ void PanelView::AttachedToWindow() {
   SetFont(be_fixed_font, B_FONT_ALL);
   SetFontSize(18);
   SetViewColor(kPanelColor);
+}
+
+void PanelView::DrawFrame(const BBitmap* background, int columns) {
+  MovePenTo(0, 0);
+  for (float top : {0.0f, kTileHeight}) {
+    for (int column = 0; column < columns; ++column) {
+      MovePenTo(kTileWidth * float(column), top);
+      DrawBitmap(background);
+    }
+  }
+
+  SetHighColor(kWhite);
+  SetLowColor(kAmber);
+  FillRect(kTitleBox, kTitlePattern);
+  SetHighColor(kBlack);
+  SetLowColor(kWhite);
+  StrokeRect(kTitleBox);
+}
+
+void PanelView::DrawLabels(std::span<const PanelText> labels, std::span<const PanelText> captions) {
+  DrawTexts(labels);
+  if (captions.empty()) return;
+  SetFontSize(14);
+  DrawTexts(captions);
+}
+
+void PanelView::DrawTexts(std::span<const PanelText> texts) {
+  for (const PanelText& text : texts) {
+    MovePenTo(text.pen);
+    DrawString(text.text);
+  }
+}
+
+void PanelView::StrokeLines(std::span<const PanelLine> lines) {
+  for (const PanelLine& line : lines) StrokeLine(line.from, line.to);
+}
+
+void PanelView::DrawTitle(const char* title) {
+  SetFont(be_bold_font, B_FONT_ALL);
+  SetFontSize(24);
+  MovePenTo(kTitlePen);
+  DrawString(title);
 }

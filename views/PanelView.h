@@ -1,12 +1,46 @@
 #pragma once
 
-#include "platform/interface/View.h"
+#include <span>
 
-// The view of one module; it fills the window below the menu bar.
+#include "platform/interface/View.h"
+#include "views/ClassImage.h"
+
+// A label of a panel, with the left end of its baseline.
+struct PanelText {
+  const char* text;
+  BPoint pen;
+};
+
+// A one-pixel line of a panel.
+struct PanelLine {
+  BPoint from;
+  BPoint to;
+};
+
+// The view of one module; it fills the window below the menu bar. Every panel draws the same
+// frame around its own labels and lines: the background tiles and the patterned title box
+// first, the module's title in bold inside the box.
 class PanelView : public BView {
  public:
   PanelView(BRect frame, const char* name);
 
   // The default drawing settings every pass of Draw starts from.
   void AttachedToWindow() override;
+
+ protected:
+  // The background image of the panel class Panel, read at its first drawing.
+  template <class Panel>
+  static const BBitmap* Background() {
+    return ClassImage<Panel>("images/metalback.jpg");
+  }
+
+  // The background tiles, `columns` across and two down at fixed points (a missing image
+  // leaves the view colour), then the title box.
+  void DrawFrame(const BBitmap* background, int columns);
+  // The labels in the default font, then the smaller captions at 14 points.
+  void DrawLabels(std::span<const PanelText> labels, std::span<const PanelText> captions = {});
+  // In the current font and colour.
+  void DrawTexts(std::span<const PanelText> texts);
+  void StrokeLines(std::span<const PanelLine> lines);
+  void DrawTitle(const char* title);
 };

@@ -1,33 +1,10 @@
 #pragma once
 
-#include "views/PanelView.h"
-
-// One panel class per module.
-class NoteLengthDrawView : public PanelView {
- public:
-  using PanelView::PanelView;
-};
-class DelayDrawView : public PanelView {
- public:
-  using PanelView::PanelView;
-};
-class StretchDrawView : public PanelView {
- public:
-  using PanelView::PanelView;
-};
-class LoopDrawView : public PanelView {
- public:
-  using PanelView::PanelView;
-};
-class CodeDrawView : public PanelView {
- public:
-  using PanelView::PanelView;
-};
-class PatchDrawView : public PanelView {
- public:
-  using PanelView::PanelView;
-};
-class FreqDrawView : public PanelView {
- public:
-  using PanelView::PanelView;
-};
+// The seven panel classes, one per module.
+#include "views/CodeDrawView.h"
+#include "views/DelayDrawView.h"
+#include "views/FreqDrawView.h"
+#include "views/LoopDrawView.h"
+#include "views/NoteLengthDrawView.h"
+#include "views/PatchDrawView.h"
+#include "views/StretchDrawView.h"

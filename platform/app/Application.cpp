@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 #include <algorithm>
 
@@ -22,6 +23,10 @@ void EnsureQtApplication() {
   auto* qt = new QApplication(argc, argv);
   qt->setQuitOnLastWindowClosed(false);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  // The large and the mini icon, embedded in the executable.
+  QIcon icon;
+  for (const char* file : {":/data/tempori-16.png", ":/data/tempori-32.png"}) icon.addFile(QString::fromUtf8(file));
+  QApplication::setWindowIcon(icon);
 }
 
 }  // namespace

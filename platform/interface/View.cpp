@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/Testing.h"
+#include "platform/interface/Bitmap.h"
 #include "platform/interface/Picture.h"
 #include "platform/interface/ViewWidget.h"
 #include "platform/interface/Window.h"
@@ -55,6 +56,39 @@ QBrush PatternBrush(const pattern& fill, rgb_color high, rgb_color low) {
 }
 
 QRectF PixelRect(BRect rect) { return QRectF(rect.left, rect.top, rect.Width() + 1, rect.Height() + 1); }
+
+// The columns of pixel row y whose centres lie inside the ellipse that fills the inclusive
+// rectangle; false when the row misses it. Sampling whole pixels keeps the shape symmetric and
+// inside its rectangle, which the toolkit's own ellipses are not.
+bool EllipseRow(BRect rect, double y, double* from, double* to) {
+  if (!rect.IsValid()) return false;
+  double a = (rect.Width() + 1) / 2.0;
+  double b = (rect.Height() + 1) / 2.0;
+  double dy = (y + 0.5 - (rect.top + b)) / b;
+  if (dy * dy >= 1) return false;
+  double half = a * std::sqrt(1 - dy * dy);
+  *from = std::ceil(rect.left + a - half - 0.5);
+  *to = std::floor(rect.left + a + half - 0.5);
+  return *from <= *to;
+}
+
+// Paints the pixels of the outer ellipse that are not in the inner one. Rows beyond what any
+// widget has are not visited, so an absurd rectangle costs no more than a large one.
+void FillEllipseRing(QPainter* painter, const QBrush& brush, BRect outer, BRect inner) {
+  constexpr double kRowLimit = 32768;
+  double last_row = std::min(double(outer.bottom), kRowLimit);
+  for (double y = std::max(std::floor(double(outer.top)), -kRowLimit); y <= last_row; ++y) {
+    double from, to;
+    if (!EllipseRow(outer, y, &from, &to)) continue;
+    double hole_from, hole_to;
+    if (EllipseRow(inner, y, &hole_from, &hole_to)) {
+      painter->fillRect(QRectF(from, y, hole_from - from, 1), brush);
+      painter->fillRect(QRectF(hole_to + 1, y, to - hole_to, 1), brush);
+    } else {
+      painter->fillRect(QRectF(from, y, to - from + 1, 1), brush);
+    }
+  }
+}
 
 }  // namespace
 
@@ -226,17 +260,20 @@ void BView::FillRect(BRect rect, const pattern& fill) {
 }
 
 void BView::StrokeEllipse(BRect rect, const pattern& fill) {
-  if (painter_ == nullptr || !rect.IsValid()) return;
-  painter_->setPen(QPen(PatternBrush(fill, state_.high, state_.low), std::max(1.0f, state_.pen_size)));
-  painter_->setBrush(Qt::NoBrush);
-  painter_->drawEllipse(QRectF(rect.left, rect.top, rect.Width(), rect.Height()));
+  if (painter_ == nullptr) return;
+  float thickness = std::max(1.0f, state_.pen_size);
+  BRect hole(rect.left + thickness, rect.top + thickness, rect.right - thickness, rect.bottom - thickness);
+  FillEllipseRing(painter_, PatternBrush(fill, state_.high, state_.low), rect, hole);
 }
 
 void BView::FillEllipse(BRect rect, const pattern& fill) {
-  if (painter_ == nullptr || !rect.IsValid()) return;
-  painter_->setPen(Qt::NoPen);
-  painter_->setBrush(PatternBrush(fill, state_.high, state_.low));
-  painter_->drawEllipse(PixelRect(rect));
+  if (painter_ == nullptr) return;
+  FillEllipseRing(painter_, PatternBrush(fill, state_.high, state_.low), rect, BRect());
+}
+
+void BView::DrawBitmap(const BBitmap* bitmap) {
+  if (painter_ == nullptr || bitmap == nullptr) return;
+  painter_->drawImage(QPointF(state_.pen.x, state_.pen.y), bitmap->Image());
 }
 
 void BView::DrawPicture(const BPicture* picture, BPoint where) {

@@ -9,6 +9,7 @@
 #include "platform/interface/InterfaceDefs.h"
 #include "platform/interface/Rect.h"
 
+class BBitmap;
 class BPicture;
 class BWindow;
 class QPainter;
@@ -70,14 +71,19 @@ class BView : public BHandler {
   void SetPenSize(float size) { state_.pen_size = size; }
   float PenSize() const { return state_.pen_size; }
   void MovePenTo(BPoint where) { state_.pen = where; }
+  void MovePenTo(float x, float y) { state_.pen = BPoint(x, y); }
   BPoint PenLocation() const { return state_.pen; }
   float StringWidth(const char* text) const;
 
-  // Drawing calls; they draw only during Draw.
+  // Drawing calls; they draw only during Draw. Rectangles are inclusive: lines, outlines and
+  // fills cover their corner pixels and nothing outside them.
   void DrawString(const char* text);
+  // Unscaled, with its top-left corner at the pen position.
+  void DrawBitmap(const BBitmap* bitmap);
   void StrokeLine(BPoint from, BPoint to, const pattern& fill = B_SOLID_HIGH);
   void StrokeRect(BRect rect, const pattern& fill = B_SOLID_HIGH);
   void FillRect(BRect rect, const pattern& fill = B_SOLID_HIGH);
+  // The outline is pen size pixels thick, inside the rectangle.
   void StrokeEllipse(BRect rect, const pattern& fill = B_SOLID_HIGH);
   void FillEllipse(BRect rect, const pattern& fill = B_SOLID_HIGH);
   // Plays the picture back with its origin at `where`.

@@ -65,6 +65,7 @@ void BWindow::Show() {
   if (hide_count_ > 0 && --hide_count_ == 0) {
     widget_->show();
     widget_->raise();
+    widget_->activateWindow();
   }
 }
 

@@ -139,16 +139,16 @@ TEST_F(ShellTest, NewWindowOpensOverTheFirstOnNoteLengthAndTheLastCloseQuits) {
   window_->PostMessage(FourCC("code"));
   MenuItem("New Window")->Invoke();
   RunUntilIdle();
-  ASSERT_EQ(app_->CountWindows(), 2);
+  ASSERT_EQ(CalculatorWindows().size(), 2u);
   EXPECT_EQ(app_->OpenWindowCount(), 2);
-  auto* second = static_cast<MainMenuWindow*>(app_->WindowAt(1));
+  MainMenuWindow* second = CalculatorWindows()[1];
   EXPECT_EQ(second->Frame(), BRect(20, 20, 752, 340));
   EXPECT_STREQ(second->Title(), "Tempori - Note Length");
   EXPECT_FALSE(second->FindView("NoteLengthDrawView")->IsHidden());
 
   window_->PostMessage(B_QUIT_REQUESTED);
   RunUntilIdle();
-  EXPECT_EQ(app_->CountWindows(), 1);
+  EXPECT_EQ(CalculatorWindows().size(), 1u);
   EXPECT_EQ(app_->OpenWindowCount(), 1);
   EXPECT_FALSE(app_->IsQuitting());
 
@@ -172,7 +172,7 @@ TEST_F(ShellTest, PreferencesAndCodesOfOtherOwnersChangeNothing) {
     window_->PostMessage(code);
   RunUntilIdle();
   ExpectShown("Tempori - Note Length", BRect(0, 0, 732, 320), "NoteLengthDrawView");
-  EXPECT_EQ(app_->CountWindows(), 1);
+  EXPECT_EQ(CalculatorWindows().size(), 1u);
 }
 
 TEST(CodeIndexTest, CodesGoToTheirOwners) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/TemporiApp.h"
 #include "platform/Testing.h"
@@ -17,8 +18,8 @@ class WindowFixture : public testing::Test {
   void SetUp() override {
     app_ = std::make_unique<TemporiApp>();
     RunUntilIdle();
-    ASSERT_EQ(app_->CountWindows(), 1);
-    window_ = static_cast<MainMenuWindow*>(app_->WindowAt(0));
+    ASSERT_EQ(CalculatorWindows().size(), 1u);
+    window_ = CalculatorWindows()[0];
   }
   void TearDown() override {
     app_.reset();
@@ -35,6 +36,13 @@ class WindowFixture : public testing::Test {
   void Enter(const char* name, const char* text) const {
     Field(name)->SetText(text);
     Field(name)->Invoke();
+  }
+  // In opening order; the about box is a window of the application but not one of these.
+  std::vector<MainMenuWindow*> CalculatorWindows() const {
+    std::vector<MainMenuWindow*> windows;
+    for (int32 i = 0; i < app_->CountWindows(); ++i)
+      if (auto* window = dynamic_cast<MainMenuWindow*>(app_->WindowAt(i))) windows.push_back(window);
+    return windows;
   }
   BMenuItem* MenuItem(const char* label) const { return window_->KeyMenuBar()->FindItem(label); }
 

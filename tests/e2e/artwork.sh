@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The real program started away from the source tree finds its images beside itself, draws
+# them on a real X server, and shows the about box from the "File" menu.
+set -u
+program=$(realpath "$1")
+images=$(realpath "$(dirname "$0")/../../images")
+. "$(dirname "$0")/x11.sh"
+start_x11
+
+# The colour of one pixel of an image, as #RRGGBB.
+pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-F]\{6\}'; }
+screenshot() { import -window root "$E2E_DIR/screen.png" && echo "$E2E_DIR/screen.png"; }
+
+(cd "$E2E_DIR" && exec "$program") & APP_PID=$!
+wait_windows "^Tempori - Note Length$"
+sleep 0.5
+screen=$(screenshot)
+# The panel starts below the 19-pixel menu bar of the window at (20, 20).
+for point in "600 12" "150 296" "400 10"; do
+  set -- $point
+  want=$(pixel "$images/metalback.jpg" $(($1 % 262)) $(($2 % 241)))
+  got=$(pixel "$screen" $((20 + $1)) $((39 + $2)))
+  [ "$got" = "$want" ] || fail "panel pixel ($1, $2) is $got, not the background's $want"
+done
+# The title box's pattern: (8, 11) is a set bit (white), (6, 11) a clear one (amber).
+[ "$(pixel "$screen" 28 50)" = "#FFFFFF" ] || fail "the title box is not white at (8, 11)"
+[ "$(pixel "$screen" 26 50)" = "#FFCA00" ] || fail "the title box is not amber at (6, 11)"
+
+# "File", then "About Tempori...".
+xdotool mousemove 40 29 click 1
+sleep 0.5
+xdotool mousemove 100 115 click 1
+wait_windows "^About Box$"
+geometry=$(xdotool getwindowgeometry "$(xdotool search --onlyvisible --name "^About Box$" | head -1)")
+echo "$geometry" | grep -q "Position: 491,362" || fail "the about box is not centred on 1280 x 1024: $geometry"
+echo "$geometry" | grep -q "Geometry: 299x301" || fail "the about box is not 299 x 301: $geometry"
+sleep 0.5
+screen=$(screenshot)
+[ "$(pixel "$screen" $((491 + 150)) $((362 + 150)))" = "$(pixel "$images/calc.jpg" 150 150)" ] ||
+  fail "the about box does not show its picture"
+[ "$(pixel "$screen" $((491 + 200)) $((362 + 287)))" = "#0000FF" ] || fail "the address is not underlined in blue"
+
+# A click beside the address hides the box; the program goes on until the last window closes.
+xdotool mousemove $((491 + 20)) $((362 + 150)) click 1
+for _ in $(seq 50); do
+  [ -z "$(xdotool search --onlyvisible --name "^About Box$" 2>/dev/null)" ] && break
+  sleep 0.1
+done
+[ -z "$(xdotool search --onlyvisible --name "^About Box$" 2>/dev/null)" ] || fail "a click did not hide the about box"
+close_window "$(xdotool search --onlyvisible --name "^Tempori - Note Length$" | head -1)"
+wait_exit 0
+echo "e2e artwork: passed"

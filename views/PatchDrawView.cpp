@@ -1,0 +1,16 @@
+#include "views/PatchDrawView.h"
+
+#include "views/PanelBorders.h"
+
+namespace {
+constexpr PanelText kTexts[] = {{"MIDI #", {20, 70}}, {"Octal", {20, 170}}};
+// The ranges of the zero-based and the one-based field.
+constexpr PanelText kCaptions[] = {{"0 based, 0-127", {20, 100}}, {"1 based, 1-128", {180, 100}}};
+}  // namespace
+
+void PatchDrawView::Draw(BRect) {
+  DrawFrame(Background<PatchDrawView>(), 2);
+  DrawLabels(kTexts, kCaptions);
+  StrokeLines(kShortBorder);
+  DrawTitle("Patch Change Calc");
+}
