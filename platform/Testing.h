@@ -1,5 +1,6 @@
 #pragma once
 
+class BFilePanel;
 class BView;
 class BWindow;
 class QWidget;
@@ -10,6 +11,7 @@ void RunUntilIdle();
 // Handles the oldest queued message of any looper; false when every queue is empty.
 bool RunOneMessage();
 
-// The Qt widget behind a view or window, for tests that act as a user on it.
+// The Qt widget behind a view, window or file panel, for tests that act as a user on it.
 QWidget* WidgetOf(const BView* view);
 QWidget* WidgetOf(const BWindow* window);
+QWidget* WidgetOf(const BFilePanel* panel);
