@@ -171,6 +171,8 @@ TEST(MediaFileTest, TruncatedFilesCountTheFramesTheyHold) {
   } cases[] = {
       // The header claims 4410 frames; (9000 - 44) / 4 are there.
       {"wav-s16.wav", 9000, 2239},
+      // A whole header and nothing after it.
+      {"wav-s16.wav", 44, 0},
       // The tag frame, two whole frames and one cut short, less the encoder delay.
       {"mp3-cbr128.mp3", 1500, 3 * 1152 - 1105},
   };
