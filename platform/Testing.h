@@ -2,6 +2,7 @@
 
 #include "platform/support/SupportDefs.h"
 
+class BFilePanel;
 class BView;
 class BWindow;
 class QWidget;
@@ -12,7 +13,7 @@ void RunUntilIdle();
 // Handles the oldest queued message of any looper; false when every queue is empty.
 bool RunOneMessage();
 
-// The Qt widget behind a view or window, for tests that act as a user on it.
+// The Qt widget behind a view, window or file panel, for tests that act as a user on it.
 QWidget* WidgetOf(const BView* view);
 QWidget* WidgetOf(const BWindow* window);
 
@@ -27,3 +28,5 @@ bool WritePng(const BWindow* window, const char* path);
 
 // How often BTranslationUtils::GetBitmap was asked for an image in this process.
 int32 GetBitmapCalls();
+
+QWidget* WidgetOf(const BFilePanel* panel);

@@ -5,4 +5,5 @@
 enum : uint32 {
   B_QUIT_REQUESTED = FourCC("_QRQ"),
   B_ABOUT_REQUESTED = FourCC("_ABR"),
+  B_REFS_RECEIVED = FourCC("RREF"),
 };

@@ -20,7 +20,18 @@ enum : status_t {
   B_BAD_INDEX = -3,
   B_NAME_NOT_FOUND = -4,
   B_BAD_PORT_ID = -5,
+  B_NO_INIT = -6,
+  B_BAD_TYPE = -7,
+  B_ENTRY_NOT_FOUND = -8,
+  B_PERMISSION_DENIED = -9,
+  B_NOT_SUPPORTED = -10,
+  B_DEVICE_FULL = -11,
+  B_IO_ERROR = -12,
+  B_MEDIA_NO_HANDLER = -13,
+  B_NO_MEMORY = -14,
 };
+
+using type_code = uint32;
 
 // A four-character message code, first character in the most significant byte.
 constexpr uint32 FourCC(const char (&code)[5]) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/media/MediaDefs.h"
+#include "platform/support/SupportDefs.h"
+
+struct entry_ref;
+
+namespace platform {
+
+struct TrackFacts {
+  // B_OK when the rate, the channel count, the coding and the length are all known.
+  status_t status = B_NO_INIT;
+  media_format format;
+  int64 frames = 0;
+  // Microseconds, from the exact frame count.
+  bigtime_t duration = 0;
+};
+
+struct FileFacts {
+  status_t status = B_NO_INIT;
+  std::string pretty_name;
+  // The audio streams in file order; pictures and other streams are left out.
+  std::vector<TrackFacts> tracks;
+};
+
+// Reads an audio file's facts without decoding it. Lengths are exact: taken from the container
+// where it states them, otherwise counted packet by packet.
+FileFacts ProbeAudioFile(const entry_ref* ref);
+
+}  // namespace platform

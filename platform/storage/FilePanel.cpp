@@ -1,0 +1,84 @@
+#include "platform/storage/FilePanel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include "platform/app/AppDefs.h"
+#include "platform/app/Application.h"
+#include "platform/storage/Entry.h"
+
+namespace {
+
+// Qt's dialog reads double quotes in the name field as marks around several names, so a file
+// whose name holds one could not be chosen. Choosing one file, the name is taken whole.
+class FileDialog : public QFileDialog {
+ public:
+  void accept() override {
+    auto* name = findChild<QLineEdit*>("fileNameEdit");
+    QFileInfo typed(directory(), name != nullptr ? name->text() : QString());
+    if (fileMode() == ExistingFile && typed.exists() && !typed.isDir()) {
+      emit filesSelected({typed.absoluteFilePath()});
+      QDialog::accept();
+      return;
+    }
+    QFileDialog::accept();
+  }
+};
+
+}  // namespace
+
+BFilePanel::BFilePanel(file_panel_mode, BMessenger* target, const entry_ref* directory, uint32,
+                       bool allowMultipleSelection, BMessage* message, BRefFilter*, bool modal,
+                       bool hideWhenDone)
+    : dialog_(std::make_unique<FileDialog>()),
+      target_(target != nullptr ? *target : BMessenger(be_app)),
+      message_(message != nullptr ? *message : BMessage(B_REFS_RECEIVED)),
+      hide_when_done_(hideWhenDone) {
+  // The same dialog on every desktop, and one that tests can drive.
+  dialog_->setOption(QFileDialog::DontUseNativeDialog);
+  dialog_->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog_->setFileMode(allowMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  dialog_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  dialog_->setDirectory(directory != nullptr ? QFile::decodeName(directory->Path().c_str()) : QDir::homePath());
+  QObject::connect(dialog_.get(), &QFileDialog::filesSelected, [this](const QStringList& chosen) {
+    std::vector<std::string> paths;
+    for (const QString& path : chosen) paths.push_back(QFile::encodeName(path).toStdString());
+    SendChoice(paths);
+    // The next choice starts next to this one.
+    if (!chosen.isEmpty()) dialog_->setDirectory(QFileInfo(chosen.first()).absolutePath());
+  });
+  // Signalled once the dialog has hidden itself.
+  QObject::connect(dialog_.get(), &QDialog::accepted, [this] {
+    if (!hide_when_done_) Show();
+  });
+}
+
+BFilePanel::~BFilePanel() = default;
+
+void BFilePanel::SendChoice(const std::vector<std::string>& paths) {
+  BMessage message(message_);
+  for (const std::string& path : paths) {
+    entry_ref ref;
+    if (get_ref_for_path(path.c_str(), &ref) == B_OK) message.AddRef("refs", &ref);
+  }
+  if (message.HasField("refs")) target_.SendMessage(&message);
+}
+
+void BFilePanel::Show() {
+  if (!dialog_->isVisible()) {
+    dialog_->show();
+    return;
+  }
+  // Already open, perhaps behind other windows.
+  dialog_->raise();
+  dialog_->activateWindow();
+}
+
+void BFilePanel::Hide() { dialog_->hide(); }
+
+bool BFilePanel::IsShowing() const { return dialog_->isVisible(); }
+
+QWidget* WidgetOf(const BFilePanel* panel) { return panel != nullptr ? panel->dialog_.get() : nullptr; }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/support/SupportDefs.h"
+
+struct entry_ref;
+
+namespace platform {
+
+// Opens a plain file for reading and gives its descriptor. Anything else (a folder, a named pipe,
+// a device) is refused before it is opened, so the call never blocks.
+status_t OpenPlainFile(const entry_ref* ref, int* fd);
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/support/Status.h"
+
+#include <cerrno>
+
+const char* StatusText(status_t status) {
+  switch (status) {
+    case B_OK: return "no error";
+    case B_NO_INIT: return "no file";
+    case B_BAD_TYPE: return "not a plain file";
+    case B_ENTRY_NOT_FOUND: return "file not found";
+    case B_PERMISSION_DENIED: return "file is read-only";
+    case B_NOT_SUPPORTED: return "disk keeps no attributes";
+    case B_DEVICE_FULL: return "disk is full";
+    case B_IO_ERROR: return "read or write error";
+    case B_MEDIA_NO_HANDLER: return "not an audio file";
+    case B_NO_MEMORY: return "out of memory";
+    case B_NAME_NOT_FOUND: return "name not found";
+    case B_BAD_VALUE: return "bad value";
+    default: return "failed";
+  }
+}
+
+status_t StatusFromErrno(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ESTALE: return B_ENTRY_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+    case EROFS: return B_PERMISSION_DENIED;
+    case ENOTSUP: return B_NOT_SUPPORTED;
+    case ENODATA: return B_NAME_NOT_FOUND;
+    case ENOSPC:
+    case EDQUOT: return B_DEVICE_FULL;
+    case EISDIR: return B_BAD_TYPE;
+    case EINVAL:
+    case ENAMETOOLONG: return B_BAD_VALUE;
+    default: return B_IO_ERROR;
+  }
+}

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/Testing.h"
+#include "platform/app/AppDefs.h"
+#include "platform/app/Application.h"
+#include "platform/app/Looper.h"
+#include "platform/app/Message.h"
+#include "platform/storage/Entry.h"
+#include "platform/storage/FilePanel.h"
+#include "tests/fixtures/Fixtures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An application that keeps every message sent to it, standing in for a window.
+class RecordingApp : public BApplication {
+ public:
+  RecordingApp() : BApplication("application/x-vnd.tempori-test") {}
+  void MessageReceived(BMessage* message) override { received.push_back(*message); }
+
+  std::vector<BMessage> received;
+};
+
+class Recorder : public BLooper {
+ public:
+  void MessageReceived(BMessage* message) override { received.push_back(*message); }
+
+  std::vector<BMessage> received;
+};
+
+class FilePanelTest : public testing::Test {
+ protected:
+  void SetUp() override { app_ = std::make_unique<RecordingApp>(); }
+  void TearDown() override {
+    app_.reset();
+    RunUntilIdle();
+  }
+
+  // The panel as an import sets it up: one file, its choice sent as 'bopn' to the recorder.
+  std::unique_ptr<BFilePanel> ImportPanel(const entry_ref* directory = nullptr) {
+    BMessenger target(&recorder_);
+    BMessage message(FourCC("bopn"));
+    return std::make_unique<BFilePanel>(B_OPEN_PANEL, &target, directory, 0, false, &message, nullptr, false, true);
+  }
+
+  static QFileDialog* DialogOf(const BFilePanel& panel) { return qobject_cast<QFileDialog*>(WidgetOf(&panel)); }
+
+  // Pastes a name into the panel's name field and presses Enter, as a user does.
+  static void Choose(const BFilePanel& panel, const std::string& typed) {
+    QLineEdit* name = DialogOf(panel)->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString(typed));
+    QTest::keyClick(name, Qt::Key_Return);
+    RunUntilIdle();
+  }
+
+  static entry_ref RefFor(const std::string& path) {
+    entry_ref ref;
+    EXPECT_EQ(get_ref_for_path(path.c_str(), &ref), B_OK);
+    return ref;
+  }
+
+  std::unique_ptr<RecordingApp> app_;
+  Recorder recorder_;
+  TempDir dir_;
+};
+
+TEST_F(FilePanelTest, SendsTheChosenFileAndHides) {
+  std::string path = dir_.Path("it's a \"take\" – Übung.wav");
+  fs::copy_file(FixturePath("wav-s16.wav"), path);
+  std::unique_ptr<BFilePanel> panel = ImportPanel();
+  EXPECT_FALSE(panel->IsShowing());
+  panel->Show();
+  ASSERT_TRUE(panel->IsShowing());
+  EXPECT_EQ(DialogOf(*panel)->windowModality(), Qt::NonModal);
+  EXPECT_EQ(DialogOf(*panel)->fileMode(), QFileDialog::ExistingFile);
+
+  Choose(*panel, path);
+  ASSERT_EQ(recorder_.received.size(), 1u);
+  const BMessage& message = recorder_.received[0];
+  EXPECT_EQ(message.what, FourCC("bopn"));
+  entry_ref ref;
+  ASSERT_EQ(message.FindRef("refs", &ref), B_OK);
+  EXPECT_EQ(ref, RefFor(path));
+  EXPECT_STREQ(ref.name, "it's a \"take\" – Übung.wav");
+  EXPECT_EQ(message.FindRef("refs", &ref, 1), B_NAME_NOT_FOUND);
+  EXPECT_FALSE(panel->IsShowing());
+  EXPECT_TRUE(app_->received.empty());
+
+  // Shown again, it offers the same folder.
+  panel->Show();
+  EXPECT_EQ(DialogOf(*panel)->directory().absolutePath().toStdString(), fs::canonical(dir_.Path()).string());
+}
+
+TEST_F(FilePanelTest, ANamedPipeIsSentLikeAnyFileAndAFolderIsOpenedInstead) {
+  ASSERT_EQ(mkfifo(dir_.Path("pipe.wav").c_str(), 0600), 0);
+  fs::create_directory(dir_.Path("takes"));
+  std::unique_ptr<BFilePanel> panel = ImportPanel();
+  panel->Show();
+
+  Choose(*panel, dir_.Path("takes"));
+  EXPECT_TRUE(recorder_.received.empty());
+  EXPECT_TRUE(panel->IsShowing());
+  EXPECT_EQ(DialogOf(*panel)->directory().absolutePath().toStdString(), dir_.Path("takes"));
+
+  Choose(*panel, dir_.Path("pipe.wav"));
+  ASSERT_EQ(recorder_.received.size(), 1u);
+  entry_ref ref;
+  ASSERT_EQ(recorder_.received[0].FindRef("refs", &ref), B_OK);
+  EXPECT_EQ(ref, RefFor(dir_.Path("pipe.wav")));
+}
+
+TEST_F(FilePanelTest, CancellingSendsNothing) {
+  std::unique_ptr<BFilePanel> panel = ImportPanel();
+  panel->Show();
+  QTest::keyClick(DialogOf(*panel), Qt::Key_Escape);
+  RunUntilIdle();
+  EXPECT_FALSE(panel->IsShowing());
+  EXPECT_TRUE(recorder_.received.empty());
+
+  panel->Show();
+  panel->Hide();
+  EXPECT_FALSE(panel->IsShowing());
+}
+
+TEST_F(FilePanelTest, OpensInTheGivenFolderOrAtHome) {
+  fs::create_directory(dir_.Path("loops"));
+  entry_ref loops = RefFor(dir_.Path("loops"));
+  EXPECT_EQ(DialogOf(*ImportPanel(&loops))->directory().absolutePath().toStdString(), loops.Path());
+  EXPECT_EQ(DialogOf(*ImportPanel())->directory().absolutePath(), QDir::homePath());
+}
+
+TEST_F(FilePanelTest, TheOtherOptionsAndTheDefaults) {
+  for (const char* name : {"one.wav", "two.wav"}) fs::copy_file(FixturePath("wav-s16.wav"), dir_.Path(name));
+  entry_ref folder = RefFor(dir_.Path());
+  // Several files, modal, staying up; sent to the application as B_REFS_RECEIVED.
+  BFilePanel panel(B_OPEN_PANEL, nullptr, &folder, 0, true, nullptr, nullptr, true, false);
+  panel.Show();
+  EXPECT_EQ(DialogOf(panel)->windowModality(), Qt::ApplicationModal);
+  Choose(panel, "\"one.wav\" \"two.wav\"");
+  ASSERT_EQ(app_->received.size(), 1u);
+  const BMessage& message = app_->received[0];
+  EXPECT_EQ(message.what, uint32(B_REFS_RECEIVED));
+  entry_ref first;
+  entry_ref second;
+  ASSERT_EQ(message.FindRef("refs", &first, 0), B_OK);
+  ASSERT_EQ(message.FindRef("refs", &second, 1), B_OK);
+  EXPECT_EQ(std::vector<std::string>({first.name, second.name}), std::vector<std::string>({"one.wav", "two.wav"}));
+  EXPECT_TRUE(panel.IsShowing());
+}
+
+}  // namespace
