@@ -2,9 +2,11 @@
 
 start_x11() {
   E2E_DIR=$(mktemp -d /tmp/tempori-e2e-XXXXXX)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_DIR/display" 2>"$E2E_DIR/xvfb.log" &
-  XVFB_PID=$!
   trap stop_x11 EXIT
+  # Without -noreset the server resets when its last client leaves and refuses the next one
+  # for a moment: a program started right after another would fail to connect.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" 2>"$E2E_DIR/xvfb.log" &
+  XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$E2E_DIR/display" ] && break
     sleep 0.1
