@@ -1,0 +1,121 @@
+#include "platform/midi/MidiPort.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/kernel/OS.h"
+#include "platform/midi/MidiSystem.h"
+
+using platform::DeviceOf;
+using platform::ListPorts;
+using platform::PortEntry;
+
+namespace {
+
+constexpr const char* kInputName = "MIDI In";
+constexpr const char* kOutputName = "MIDI Out";
+
+constexpr uchar kNoteOn = 0x90;
+constexpr uchar kProgramChange = 0xC0;
+
+bool IsDataByte(uchar byte) { return byte < 0x80; }
+
+uint32 NowInMilliseconds() { return uint32(system_time() / 1000); }
+
+const PortEntry* FindPort(const std::vector<PortEntry>& ports, const std::string& name) {
+  auto whole = std::find_if(ports.begin(), ports.end(), [&](const PortEntry& p) { return p.name == name; });
+  if (whole != ports.end()) return &*whole;
+  auto start = std::find_if(ports.begin(), ports.end(), [&](const PortEntry& p) { return p.name.starts_with(name); });
+  return start != ports.end() ? &*start : nullptr;
+}
+
+}  // namespace
+
+BMidiPort::BMidiPort(const char* name)
+    : endpoints_(std::make_unique<platform::MidiEndpoints>(platform::ConnectToMidiSystem())) {
+  if (endpoints_->input != nullptr) endpoints_->input->setCallback(Deliver, this);
+  if (name != nullptr) Open(name);
+}
+
+BMidiPort::~BMidiPort() {
+  Stop();
+  Close();
+}
+
+int32 BMidiPort::CountDevices() {
+  if (endpoints_->input == nullptr) return 0;
+  return int32(ListPorts(*endpoints_->input).size());
+}
+
+status_t BMidiPort::GetDeviceName(int32 index, char* name, size_t bufferSize) {
+  if (name == nullptr || bufferSize == 0) return B_BAD_VALUE;
+  if (endpoints_->input == nullptr || index < 0) return B_BAD_INDEX;
+  std::vector<PortEntry> ports = ListPorts(*endpoints_->input);
+  if (size_t(index) >= ports.size()) return B_BAD_INDEX;
+  const std::string& full = ports[size_t(index)].name;
+  size_t length = std::min(full.size(), bufferSize - 1);
+  std::memcpy(name, full.data(), length);
+  name[length] = '\0';
+  return B_OK;
+}
+
+status_t BMidiPort::Open(const char* name) {
+  Close();
+  if (name == nullptr || *name == '\0' || endpoints_->input == nullptr) return B_ERROR;
+  // Indexes shift as ports come and go, so the port is looked up right before it is opened.
+  std::vector<PortEntry> ports = ListPorts(*endpoints_->input);
+  const PortEntry* port = FindPort(ports, name);
+  if (port == nullptr) return B_NAME_NOT_FOUND;
+  endpoints_->input->openPort(port->index, kInputName);
+  if (!endpoints_->input->isPortOpen()) return B_ERROR;
+  port_name_ = port->name;
+  OpenOutputOfDevice();
+  return B_OK;
+}
+
+// The same port where the system has ports both ways (ALSA), else one of the same device.
+void BMidiPort::OpenOutputOfDevice() {
+  std::vector<PortEntry> outputs = ListPorts(*endpoints_->output);
+  auto same_port = std::find_if(outputs.begin(), outputs.end(), [&](const PortEntry& p) { return p.name == port_name_; });
+  auto same_device = std::find_if(outputs.begin(), outputs.end(),
+                                  [&](const PortEntry& p) { return DeviceOf(p.name) == DeviceOf(port_name_); });
+  auto output = same_port != outputs.end() ? same_port : same_device;
+  if (output != outputs.end()) endpoints_->output->openPort(output->index, kOutputName);
+}
+
+void BMidiPort::Close() {
+  if (endpoints_->input != nullptr) endpoints_->input->closePort();
+  if (endpoints_->output != nullptr) endpoints_->output->closePort();
+  port_name_.clear();
+}
+
+status_t BMidiPort::Start() {
+  std::lock_guard lock(delivery_mutex_);
+  delivering_ = true;
+  return B_OK;
+}
+
+void BMidiPort::Stop() {
+  std::lock_guard lock(delivery_mutex_);
+  delivering_ = false;
+}
+
+void BMidiPort::ProgramChange(uchar channel, uchar programNumber, uint32) {
+  if (channel < 1 || channel > 16 || !IsDataByte(programNumber)) return;
+  if (endpoints_->output == nullptr || !endpoints_->output->isPortOpen()) return;
+  const uchar event[] = {uchar(kProgramChange | (channel - 1)), programNumber};
+  endpoints_->output->sendMessage(event, sizeof event);
+}
+
+// On the MIDI system's thread.
+void BMidiPort::Deliver(double, std::vector<unsigned char>* bytes, void* target) {
+  auto* port = static_cast<BMidiPort*>(target);
+  std::lock_guard lock(port->delivery_mutex_);
+  if (!port->delivering_ || bytes->size() < 2 || !IsDataByte((*bytes)[1])) return;
+  const uchar kind = (*bytes)[0] & 0xF0;
+  const uchar channel = uchar(((*bytes)[0] & 0x0F) + 1);
+  if (kind == kNoteOn && bytes->size() >= 3 && IsDataByte((*bytes)[2]))
+    port->SprayNoteOn(channel, (*bytes)[1], (*bytes)[2], NowInMilliseconds());
+  else if (kind == kProgramChange)
+    port->SprayProgramChange(channel, (*bytes)[1], NowInMilliseconds());
+}
