@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace calc {
@@ -10,6 +11,10 @@ inline constexpr const char* kNoValueText = "---";
 
 // A field's text read as a 32-bit float; text that does not begin with a number reads as 0.
 float ReadReal(const char* text);
+
+// A field's text read as a 32-bit integer the way atoi reads it, except that a number beyond
+// the range gives the nearest end of it instead of an undefined value.
+std::int32_t ReadInteger(const char* text);
 
 // Two decimals, rounded to nearest: 120 is "120.00".
 std::string RealText(float value);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -29,6 +30,16 @@ TEST(NumberTextTest, ReadsTheLeadingNumberAndNarrowsToFloat) {
   EXPECT_EQ(calc::ReadReal(nullptr), 0.0f);
   EXPECT_EQ(calc::ReadReal("0.1"), 0.1f);
   EXPECT_TRUE(std::isinf(calc::ReadReal("1e39")));
+}
+
+TEST(NumberTextTest, IntegersReadLikeAtoiButSaturate) {
+  const struct {
+    const char* text;
+    int value;
+  } cases[] = {{"5abc", 5},   {"abc", 0},          {" -12", -12},          {"+7", 7},
+               {"", 0},       {nullptr, 0},        {"2147483647", INT_MAX}, {"99999999999", INT_MAX},
+               {"-99999999999999999999999", INT_MIN}};
+  for (const auto& c : cases) EXPECT_EQ(calc::ReadInteger(c.text), c.value) << (c.text ? c.text : "null");
 }
 
 }  // namespace
