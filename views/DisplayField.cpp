@@ -1,5 +1,6 @@
 #include "views/DisplayField.h"
 
+#include "platform/app/Message.h"
 #include "platform/interface/TextControl.h"
 
 namespace {
@@ -17,4 +18,12 @@ void StyleDisplayField(BTextControl* field, alignment text_alignment) {
   text->SetLowColor(kGreen);
   text->SetFontAndColor(be_plain_font, B_FONT_ALL, &kAmber);
   field->UnlockLooper();
+}
+
+BTextControl* NewDisplayField(BView* panel, const char* name, uint32 code, BRect frame) {
+  auto* field = new BTextControl(frame, name, nullptr, nullptr, new BMessage(code), B_FOLLOW_LEFT | B_FOLLOW_TOP,
+                                 B_WILL_DRAW | B_NAVIGABLE);
+  panel->AddChild(field);
+  StyleDisplayField(field);
+  return field;
 }

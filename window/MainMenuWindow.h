@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "calc/NoteLength.h"
+#include "midi/MidiFunctions.h"
 #include "platform/interface/Window.h"
 
 class BMenu;
 class BMenuBar;
+class BMidiPort;
 class BTextControl;
 class CodeDrawView;
 class DelayDrawView;
@@ -37,12 +40,16 @@ class MainMenuWindow : public BWindow {
   void BuildPanels(BRect frame);
   void BuildMenus();
   void BuildNoteLengthControls();
+  void SetUpMidi();
+  void BuildPatchChangeControls();
 
   void HandleShellCommand(uint32 code);
   void SwitchModule(uint32 code);
   void HandleNoteLength(uint32 code);
   void RecomputeNoteLengths();
   void ReverseNoteLengthEdit(int row);
+  void ChoosePort();
+  void HandlePatchChange(uint32 code);
 
   // Shell.
   MainMenuView* root_view_ = nullptr;
@@ -56,8 +63,18 @@ class MainMenuWindow : public BWindow {
   BMenuBar* menu_bar_ = nullptr;
   BMenu* port_menu_ = nullptr;
 
+  // MIDI port and monitor; the port goes first when the window closes.
+  std::unique_ptr<BMidiPort> midi_port_;
+  std::unique_ptr<MidiMonitor> monitor_;
+  PortNameTable port_names_{};
+
   // Note Length Calc.
   BTextControl* BpmTextControl = nullptr;
   std::array<BTextControl*, calc::kNoteLengthCount> note_length_fields_{};
   std::array<bool, calc::kNoteLengthCount> keep_flags_{};
+
+  // Patch Change Calc.
+  BTextControl* ZeroBasedTextControl = nullptr;
+  BTextControl* OneBasedTextControl = nullptr;
+  BTextControl* OctTextControl = nullptr;
 };

@@ -28,4 +28,13 @@ inline constexpr uint32 kFrequencyModule = FourCC("freq");
 // Note Length Calc.
 inline constexpr uint32 kTempo = FourCC("bpm1");
 
+// Patch Change Calc.
+inline constexpr uint32 kZeroBasedEntry = FourCC("0127");
+inline constexpr uint32 kOneBasedEntry = FourCC("0128");
+inline constexpr uint32 kOctalEntry = FourCC("octl");
+inline constexpr uint32 kProgramChangeReceived = FourCC("pchg");
+
+// "Port" menu.
+inline constexpr uint32 kPortChosen = FourCC("pitm");
+
 }  // namespace codes

@@ -1,5 +1,4 @@
 #include "calc/NoteLength.h"
-#include "platform/app/Message.h"
 #include "platform/interface/TextControl.h"
 #include "views/DisplayField.h"
 #include "views/Panels.h"
@@ -36,14 +35,6 @@ const NoteField kNoteFields[calc::kNoteLengthCount] = {
     {"TriThirtysecondTextControl", FourCC("tths"), {540, 250, 612, 280}},
     {"TriSixtyfourthTextControl", FourCC("tsxy"), {640, 250, 712, 280}},
 };
-
-BTextControl* NewDisplayField(BView* panel, const char* name, uint32 code, BRect frame) {
-  auto* field = new BTextControl(frame, name, nullptr, nullptr, new BMessage(code), B_FOLLOW_LEFT | B_FOLLOW_TOP,
-                                 B_WILL_DRAW | B_NAVIGABLE);
-  panel->AddChild(field);
-  StyleDisplayField(field);
-  return field;
-}
 
 }  // namespace
 
