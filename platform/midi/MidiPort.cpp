@@ -31,9 +31,8 @@ const PortEntry* FindPort(const std::vector<PortEntry>& ports, const std::string
 
 }  // namespace
 
-BMidiPort::BMidiPort(const char* name)
-    : endpoints_(std::make_unique<platform::MidiEndpoints>(platform::ConnectToMidiSystem())) {
-  if (endpoints_->input != nullptr) endpoints_->input->setCallback(Deliver, this);
+BMidiPort::BMidiPort(const char* name) : connection_(platform::MidiConnection::Open()) {
+  if (connection_ != nullptr) connection_->Input().setCallback(Deliver, this);
   if (name != nullptr) Open(name);
 }
 
@@ -42,15 +41,14 @@ BMidiPort::~BMidiPort() {
   Close();
 }
 
-int32 BMidiPort::CountDevices() {
-  if (endpoints_->input == nullptr) return 0;
-  return int32(ListPorts(*endpoints_->input).size());
-}
+bool BMidiPort::Usable() const { return connection_ != nullptr && connection_->Usable(); }
+
+int32 BMidiPort::CountDevices() { return Usable() ? int32(ListPorts(connection_->Input()).size()) : 0; }
 
 status_t BMidiPort::GetDeviceName(int32 index, char* name, size_t bufferSize) {
   if (name == nullptr || bufferSize == 0) return B_BAD_VALUE;
-  if (endpoints_->input == nullptr || index < 0) return B_BAD_INDEX;
-  std::vector<PortEntry> ports = ListPorts(*endpoints_->input);
+  if (!Usable() || index < 0) return B_BAD_INDEX;
+  std::vector<PortEntry> ports = ListPorts(connection_->Input());
   if (size_t(index) >= ports.size()) return B_BAD_INDEX;
   const std::string& full = ports[size_t(index)].name;
   size_t length = std::min(full.size(), bufferSize - 1);
@@ -61,13 +59,13 @@ status_t BMidiPort::GetDeviceName(int32 index, char* name, size_t bufferSize) {
 
 status_t BMidiPort::Open(const char* name) {
   Close();
-  if (name == nullptr || *name == '\0' || endpoints_->input == nullptr) return B_ERROR;
+  if (name == nullptr || *name == '\0' || !Usable()) return B_ERROR;
   // Indexes shift as ports come and go, so the port is looked up right before it is opened.
-  std::vector<PortEntry> ports = ListPorts(*endpoints_->input);
+  std::vector<PortEntry> ports = ListPorts(connection_->Input());
   const PortEntry* port = FindPort(ports, name);
   if (port == nullptr) return B_NAME_NOT_FOUND;
-  endpoints_->input->openPort(port->index, kInputName);
-  if (!endpoints_->input->isPortOpen()) return B_ERROR;
+  connection_->Input().openPort(port->index, kInputName);
+  if (!connection_->Input().isPortOpen()) return B_ERROR;
   port_name_ = port->name;
   OpenOutputOfDevice();
   return B_OK;
@@ -75,17 +73,19 @@ status_t BMidiPort::Open(const char* name) {
 
 // The same port where the system has ports both ways (ALSA), else one of the same device.
 void BMidiPort::OpenOutputOfDevice() {
-  std::vector<PortEntry> outputs = ListPorts(*endpoints_->output);
+  std::vector<PortEntry> outputs = ListPorts(connection_->Output());
   auto same_port = std::find_if(outputs.begin(), outputs.end(), [&](const PortEntry& p) { return p.name == port_name_; });
   auto same_device = std::find_if(outputs.begin(), outputs.end(),
                                   [&](const PortEntry& p) { return DeviceOf(p.name) == DeviceOf(port_name_); });
   auto output = same_port != outputs.end() ? same_port : same_device;
-  if (output != outputs.end()) endpoints_->output->openPort(output->index, kOutputName);
+  if (output != outputs.end()) connection_->Output().openPort(output->index, kOutputName);
 }
 
 void BMidiPort::Close() {
-  if (endpoints_->input != nullptr) endpoints_->input->closePort();
-  if (endpoints_->output != nullptr) endpoints_->output->closePort();
+  if (Usable()) {
+    connection_->Input().closePort();
+    connection_->Output().closePort();
+  }
   port_name_.clear();
 }
 
@@ -102,9 +102,9 @@ void BMidiPort::Stop() {
 
 void BMidiPort::ProgramChange(uchar channel, uchar programNumber, uint32) {
   if (channel < 1 || channel > 16 || !IsDataByte(programNumber)) return;
-  if (endpoints_->output == nullptr || !endpoints_->output->isPortOpen()) return;
+  if (!Usable() || !connection_->Output().isPortOpen()) return;
   const uchar event[] = {uchar(kProgramChange | (channel - 1)), programNumber};
-  endpoints_->output->sendMessage(event, sizeof event);
+  connection_->Output().sendMessage(event, sizeof event);
 }
 
 // On the MIDI system's thread.

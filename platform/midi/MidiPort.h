@@ -9,7 +9,7 @@
 #include "platform/midi/Midi.h"
 
 namespace platform {
-struct MidiEndpoints;
+class MidiConnection;
 }
 
 // A MIDI port of the machine. Started, it passes every note-on and program change that arrives
@@ -43,9 +43,10 @@ class BMidiPort : public BMidi {
 
  private:
   static void Deliver(double, std::vector<unsigned char>* bytes, void* port);
+  bool Usable() const;
   void OpenOutputOfDevice();
 
-  std::unique_ptr<platform::MidiEndpoints> endpoints_;
+  std::unique_ptr<platform::MidiConnection> connection_;  // none without a MIDI system
   std::string port_name_;
   std::mutex delivery_mutex_;
   bool delivering_ = false;

@@ -40,16 +40,16 @@ int RunQuietly(const char* const argv[]) {
 
 // JACK servers on one machine share the names of their clients' sockets, so clients of one
 // name on two servers get in each other's way (and there can be no more than eight servers):
-// one server at a time, machine-wide. The lock goes with the process.
-int TakeTheServerLock() {
-  int fd = open("/tmp/tempori-tests-jack.lock", O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+// one test process at a time, machine-wide. The lock is held until the process ends.
+void TakeTheServerLock() {
+  static const int fd = open("/tmp/tempori-tests-jack.lock", O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
   if (fd >= 0) flock(fd, LOCK_EX);
-  return fd;
 }
 
 }  // namespace
 
-JackServer::JackServer() : lock_(TakeTheServerLock()) {
+JackServer::JackServer() {
+  TakeTheServerLock();
   static int started = 0;
   name_ = "tempori-test-" + std::to_string(getpid()) + "-" + std::to_string(++started);
   setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
@@ -71,15 +71,15 @@ bool JackServer::WaitUntilReady() {
   return false;
 }
 
-JackServer::~JackServer() {
-  if (pid_ > 0) Stop();
-  if (lock_ >= 0) close(lock_);
-}
+JackServer::~JackServer() { Stop(); }
 
 void JackServer::Stop() {
-  kill(pid_, SIGTERM);
+  if (pid_ <= 0) return;
+  const pid_t pid = pid_;
+  pid_ = -1;
+  kill(pid, SIGTERM);
   for (bigtime_t start = system_time(); system_time() - start < kStopLimit; snooze(kPollInterval))
-    if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
-  kill(pid_, SIGKILL);
-  waitpid(pid_, nullptr, 0);
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
 }

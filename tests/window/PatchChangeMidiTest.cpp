@@ -1,3 +1,4 @@
+#include "platform/interface/Menu.h"
 #include "tests/window/MidiWindowFixture.h"
 
 namespace {
@@ -68,6 +69,56 @@ TEST_F(PatchChangeMidiTest, EveryTypedEntrySendsExactlyOneProgramChangeOnChannel
     Enter(c.field, c.typed);
     EXPECT_EQ(HeardBeforeSentinel(), c.sent) << c.field << " <- " << c.typed;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// libjack cannot close a client of a gone server once another client has been opened, as the
+// new window tries to: the fake keyboards go first.
+TEST_F(PatchChangeMidiTest, AServerThatGoesAwayLeavesTheWindowWorking) {
+  server_.Stop();
+  keyboards_.clear();
+  Enter("OctTextControl", "b 23");
+  RunUntilIdle();
+  EXPECT_EQ(Text("ZeroBasedTextControl"), "74");
+  MenuItem("New Window")->Invoke();
+  RunUntilIdle();
+  ASSERT_EQ(app_->CountWindows(), 2);
+  auto* second = static_cast<MainMenuWindow*>(app_->WindowAt(1));
+  EXPECT_FALSE(second->KeyMenuBar()->SubmenuAt(2)->IsEnabled());
+  window_->KeyMenuBar()->SubmenuAt(2)->ItemAt(0)->Invoke();
+  MenuItem("Quit")->Invoke();
+  RunUntilIdle();
+  EXPECT_EQ(app_->CountWindows(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PatchChangeMidiTest, AWindowOpenedAfterTheServerRestartedListensToTheNewOne) {
+  TypeProgram(7);
+  RunUntilIdle();
+  server_.Stop();
+  keyboards_.clear();
+  JackServer restarted;
+  ASSERT_TRUE(restarted.Ready());
+  FakeKeyboard keyboard("Restarted Keyboard");
+  MenuItem("New Window")->Invoke();
+  RunUntilIdle();
+  ASSERT_EQ(app_->CountWindows(), 2);
+  auto* second = static_cast<MainMenuWindow*>(app_->WindowAt(1));
+  BMenu* port = second->KeyMenuBar()->SubmenuAt(2);
+  ASSERT_TRUE(port->IsEnabled());
+  ASSERT_EQ(port->CountItems(), 1);
+  EXPECT_STREQ(port->ItemAt(0)->Label(), "Restarted Keyboard:out");
+  auto* zero_based = dynamic_cast<BTextControl*>(second->FindView("ZeroBasedTextControl"));
+  EXPECT_TRUE(SendUntil(keyboard, ProgramChange(1, 12), [&] { return std::string(zero_based->Text()) == "12"; }));
+  EXPECT_EQ(Text("ZeroBasedTextControl"), "7");  // the first window hears nothing more
+  MenuItem("Quit")->Invoke();
+  RunUntilIdle();
 }
 
 }  // namespace
