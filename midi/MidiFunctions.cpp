@@ -1,11 +1,24 @@
 #include "midi/MidiFunctions.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "calc/NoteTable.h"
 #include "platform/app/Message.h"
 #include "platform/midi/MidiPort.h"
 #include "window/MessageCodes.h"
+
+namespace {
+
+// The start of the name that fits the menu, without splitting a character of a UTF-8 name.
+std::string PortLabel(const char* name) {
+  const size_t whole = std::strlen(name);
+  size_t length = std::min(whole, kPortLabelLength);
+  while (length > 0 && length < whole && (uchar(name[length]) & 0xC0) == 0x80) --length;
+  return std::string(name, length);
+}
+
+}  // namespace
 
 std::vector<std::string> ListPortNames(BMidiPort& port, PortNameTable& table) {
   std::vector<std::string> labels;
@@ -14,7 +27,7 @@ std::vector<std::string> ListPortNames(BMidiPort& port, PortNameTable& table) {
     PortName name{};
     if (port.GetDeviceName(index, name.data(), name.size()) != B_OK) break;  // the list shrank
     if (index < kNamedPortCount) table[size_t(index)] = name;
-    labels.emplace_back(name.data(), std::min(std::char_traits<char>::length(name.data()), kPortLabelLength));
+    labels.push_back(PortLabel(name.data()));
   }
   return labels;
 }

@@ -13,7 +13,7 @@ class BMidiPort;
 
 // Ports that get an entry in a window's port-name table, and so can be chosen in its menu.
 inline constexpr int kNamedPortCount = 8;
-// The "Port" menu shows at most this many characters of a port's name.
+// The "Port" menu shows at most this many bytes of a port's name.
 inline constexpr size_t kPortLabelLength = 31;
 // Each entry holds a port's whole name (up to 127 characters): ports of one device often share
 // their first 31, and the port chosen must be the one reopened.

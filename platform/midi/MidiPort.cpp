@@ -39,6 +39,7 @@ BMidiPort::BMidiPort(const char* name) : connection_(platform::MidiConnection::O
 BMidiPort::~BMidiPort() {
   Stop();
   Close();
+  connection_.reset();  // its MIDI thread ends here, before the members it calls back into
 }
 
 bool BMidiPort::Usable() const { return connection_ != nullptr && connection_->Usable(); }

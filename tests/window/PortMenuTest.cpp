@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "platform/app/AppDefs.h"
 #include "platform/interface/Menu.h"
 #include "tests/midi/JackGraph.h"
@@ -7,21 +5,29 @@
 
 namespace {
 
-// Ten devices; the third and fourth share their first 31 characters.
-const char* const kDevices[] = {"Synth 0",
-                                "Synth 1",
-                                "Twin Keyboards With One Long Name A",
-                                "Twin Keyboards With One Long Name B",
-                                "Synth 4",
-                                "Synth 5",
-                                "Synth 6",
-                                "Synth 7",
-                                "Synth 8",
-                                "Synth 9"};
+// Ten devices, and their ports' labels: cut to 31 bytes, the third and fourth alike, the last
+// before the character that would be split.
+const struct {
+  const char* device;
+  const char* label;
+} kDevices[] = {{"Synth 0", "Synth 0:out"},
+                {"Synth 1", "Synth 1:out"},
+                {"Twin Keyboards With One Long Name A", "Twin Keyboards With One Long Na"},
+                {"Twin Keyboards With One Long Name B", "Twin Keyboards With One Long Na"},
+                {"Synth 4", "Synth 4:out"},
+                {"Synth 5", "Synth 5:out"},
+                {"Synth 6", "Synth 6:out"},
+                {"Synth 7", "Synth 7:out"},
+                {"Synth 8", "Synth 8:out"},
+                {"Flûte à bec électronique très ancienne", "Flûte à bec électronique tr"}};
 
 class PortMenuTest : public MidiWindowFixture {
  protected:
-  std::vector<std::string> DeviceNames() const override { return {std::begin(kDevices), std::end(kDevices)}; }
+  std::vector<std::string> DeviceNames() const override {
+    std::vector<std::string> names;
+    for (const auto& device : kDevices) names.push_back(device.device);
+    return names;
+  }
 
   BMenu* PortMenu() const { return window_->KeyMenuBar()->SubmenuAt(2); }
   int32 MarkedIndex() const {
@@ -52,12 +58,10 @@ TEST_F(PortMenuTest, ListsEveryPortAndOpensTheFirst) {
   EXPECT_TRUE(menu->IsRadioMode());
   EXPECT_EQ(MarkedIndex(), 0);
   for (int32 i = 0; i < 10; ++i) {
-    std::string name = std::string(kDevices[i]) + ":out";
-    EXPECT_EQ(menu->ItemAt(i)->Label(), name.substr(0, 31)) << i;
+    EXPECT_STREQ(menu->ItemAt(i)->Label(), kDevices[i].label) << i;
     EXPECT_EQ(menu->ItemAt(i)->Command(), FourCC("pitm")) << i;
     EXPECT_TRUE(menu->ItemAt(i)->IsEnabled()) << i;
   }
-  EXPECT_STREQ(menu->ItemAt(2)->Label(), menu->ItemAt(3)->Label());
   EXPECT_EQ(Listeners(0).size(), 1u);
   for (size_t device = 1; device < 10; ++device) EXPECT_TRUE(Listeners(device).empty()) << device;
   EXPECT_TRUE(Delivers(0, 10));
