@@ -75,7 +75,8 @@ status_t BMidiPort::Open(const char* name) {
 // The same port where the system has ports both ways (ALSA), else one of the same device.
 void BMidiPort::OpenOutputOfDevice() {
   std::vector<PortEntry> outputs = ListPorts(connection_->Output());
-  auto same_port = std::find_if(outputs.begin(), outputs.end(), [&](const PortEntry& p) { return p.name == port_name_; });
+  auto same_port =
+      std::find_if(outputs.begin(), outputs.end(), [&](const PortEntry& p) { return p.name == port_name_; });
   auto same_device = std::find_if(outputs.begin(), outputs.end(),
                                   [&](const PortEntry& p) { return DeviceOf(p.name) == DeviceOf(port_name_); });
   auto output = same_port != outputs.end() ? same_port : same_device;

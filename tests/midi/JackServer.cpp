@@ -53,7 +53,8 @@ JackServer::JackServer() {
   static int started = 0;
   name_ = "tempori-test-" + std::to_string(getpid()) + "-" + std::to_string(++started);
   setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
-  const char* argv[] = {"jackd", "-n", name_.c_str(), "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "256", nullptr};
+  const char* argv[] = {"jackd", "-n",    name_.c_str(), "--no-realtime", "-d", "dummy",
+                        "-r",    "48000", "-p",          "256",           nullptr};
   pid_ = SpawnQuietly(argv, true);
   ready_ = pid_ > 0 && WaitUntilReady();
 }

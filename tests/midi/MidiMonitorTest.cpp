@@ -56,7 +56,8 @@ class MidiMonitorTest : public AppFixture {
   void PlayThenSentinel(const std::vector<MidiBytes>& events) {
     for (const MidiBytes& event : events) keyboard_->Send(event);
     keyboard_->Send(NoteOn(1, 2, 64));
-    ASSERT_TRUE(RunUntil([&] { return !window_->codes.empty() && window_->codes.back() == calc::NoteTable()[2].code; }));
+    const uint32 sentinel = calc::NoteTable()[2].code;
+    ASSERT_TRUE(RunUntil([&] { return !window_->codes.empty() && window_->codes.back() == sentinel; }));
     window_->codes.pop_back();
   }
 

@@ -63,7 +63,7 @@ class MidiPortTest : public testing::Test {
     keyboard_->Send(::ProgramChange(1, 98));
     ASSERT_TRUE(RunUntil([&] { return consumer_.Holds(::ProgramChange(1, 98)); }));
   }
-  // Program changes from the port until the keyboard has one; then the sentinel, waited for.
+  // The keyboard has heard exactly these once the port's last event, program 97, has arrived.
   void ExpectSentOnly(const std::vector<MidiBytes>& expected) {
     ASSERT_TRUE(RunUntil([&] {
       auto received = keyboard_->Received();
@@ -125,7 +125,8 @@ TEST_F(MidiPortTest, PassesNothingOnWhileStopped) {
   BMidiPort witness(keyboard_->OutputPort().c_str());
   witness.Connect(&witness_consumer);
   witness.Start();
-  ASSERT_TRUE(SendUntil(*keyboard_, ::ProgramChange(1, 90), [&] { return witness_consumer.Holds(::ProgramChange(1, 90)); }));
+  const MidiBytes probe = ::ProgramChange(1, 90);
+  ASSERT_TRUE(SendUntil(*keyboard_, probe, [&] { return witness_consumer.Holds(probe); }));
 
   port_->Stop();
   consumer_.Clear();

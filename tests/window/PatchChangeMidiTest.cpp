@@ -9,6 +9,7 @@ class PatchChangeMidiTest : public MidiWindowFixture {
  protected:
   void SetUp() override {
     MidiWindowFixture::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(HandshakeOut(Keyboard(), [&](int program) { TypeProgram(program); }));
   }
   // Types the sentinel and waits for it: the keyboard has then heard all that was sent before.

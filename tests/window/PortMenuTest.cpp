@@ -40,7 +40,9 @@ class PortMenuTest : public MidiWindowFixture {
     RunUntilIdle();
   }
   // The ports of this program that the device's output feeds.
-  std::vector<std::string> Listeners(size_t device) const { return graph_.ConnectionsOf(Keyboard(device).OutputPort()); }
+  std::vector<std::string> Listeners(size_t device) const {
+    return graph_.ConnectionsOf(Keyboard(device).OutputPort());
+  }
   // A program change from the device gets to the window.
   bool Delivers(size_t device, int program) {
     return SendUntil(Keyboard(device), ProgramChange(1, program),
