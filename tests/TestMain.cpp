@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
     static std::string runtime = "/tmp/tempori-tests-XXXXXX";
     if (mkdtemp(runtime.data()) != nullptr) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   }
+  // Nor the user's MIDI system: no ALSA sequencer, and JACK only where a test starts its own.
+  setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+  setenv("JACK_DEFAULT_SERVER", "tempori-tests-without-server", 1);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

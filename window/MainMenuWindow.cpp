@@ -3,6 +3,7 @@
 #include "platform/app/AppDefs.h"
 #include "platform/app/Application.h"
 #include "platform/app/Message.h"
+#include "platform/midi/MidiPort.h"
 #include "views/MainMenuView.h"
 #include "views/Panels.h"
 #include "window/CodeIndex.h"
@@ -21,6 +22,7 @@ MainMenuWindow::MainMenuWindow(BRect frame)
   BuildNoteMenu();
   BuildTimeCodeSelectors();
   BuildNoteFrequencyFields();
+  BuildPatchChangeControls();
   BuildTimeCodeFields();
   BuildLoopControls();
   BuildTapTempoControls();
@@ -31,7 +33,11 @@ MainMenuWindow::MainMenuWindow(BRect frame)
   Show();
 }
 
-MainMenuWindow::~MainMenuWindow() { Unregister(); }
+MainMenuWindow::~MainMenuWindow() {
+  // Stopped and closed before the monitor goes, so no late event can reach it.
+  midi_port_.reset();
+  Unregister();
+}
 
 void MainMenuWindow::BuildPanels(BRect frame) {
   BRect rect = frame;
@@ -97,6 +103,12 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
       break;
     case CodeOwner::kLoop:
       HandleLoop(message->what);
+      break;
+    case CodeOwner::kPatchChange:
+      HandlePatchChange(message->what);
+      break;
+    case CodeOwner::kMidiPort:
+      ChoosePort();
       break;
     case CodeOwner::kNone:
       BWindow::MessageReceived(message);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "calc/LoopLength.h"
 #include "calc/NoteFrequency.h"
 #include "calc/NoteLength.h"
-#include "calc/TapTempo.h"
 #include "calc/NoteTable.h"
+#include "calc/TapTempo.h"
+#include "midi/MidiFunctions.h"
 #include "platform/interface/Window.h"
 #include "window/TwoInputModule.h"
 
@@ -15,6 +17,7 @@ class BMenu;
 class BMenuBar;
 class BMenuField;
 class BMenuItem;
+class BMidiPort;
 class BPictureButton;
 class BRadioButton;
 class BStringView;
@@ -57,6 +60,9 @@ class MainMenuWindow : public BWindow {
   void BuildTimeCodeSelectors();
   void BuildTimeCodeFields();
 
+  void SetUpMidi();
+  void BuildPatchChangeControls();
+
   void HandleShellCommand(uint32 code);
   void SwitchModule(uint32 code);
   void HandleNoteLength(uint32 code);
@@ -79,6 +85,9 @@ class MainMenuWindow : public BWindow {
   void ShowLoopTexts(const calc::LoopTexts& texts);
   void ShowBarStep(calc::BarStep step);
 
+  void ChoosePort();
+  void HandlePatchChange(uint32 code);
+
   // Shell.
   MainMenuView* root_view_ = nullptr;
   NoteLengthDrawView* note_length_panel_ = nullptr;
@@ -90,6 +99,11 @@ class MainMenuWindow : public BWindow {
   FreqDrawView* freq_panel_ = nullptr;
   BMenuBar* menu_bar_ = nullptr;
   BMenu* port_menu_ = nullptr;
+
+  // MIDI port and monitor; the port goes first when the window closes.
+  std::unique_ptr<BMidiPort> midi_port_;
+  std::unique_ptr<MidiMonitor> monitor_;
+  PortNameTable port_names_{};
 
   // Note Length Calc.
   BTextControl* BpmTextControl = nullptr;
@@ -144,4 +158,9 @@ class MainMenuWindow : public BWindow {
   std::array<uint8, calc::kLoopRateCount> RateFlags = {0, 0, 0, 1};  // 44100 of calc::kLoopRates
   uint8 StereoFlag = 1;
   float BarCount = 1.0f;  // the bar count the module last took over, not the bar field's text
+
+  // Patch Change Calc.
+  BTextControl* ZeroBasedTextControl = nullptr;
+  BTextControl* OneBasedTextControl = nullptr;
+  BTextControl* OctTextControl = nullptr;
 };

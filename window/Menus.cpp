@@ -43,10 +43,7 @@ void MainMenuWindow::BuildMenus() {
   menu_bar_->AddItem(modules_menu);
   menu_bar_->AddItem(port_menu_);
 
-  // Until the MIDI set-up lists ports, the menu says there are none.
-  auto* no_ports = new BMenuItem("NO MIDI PORTS AVAILABLE", nullptr);
-  no_ports->SetEnabled(false);
-  port_menu_->AddItem(no_ports);
+  SetUpMidi();
 
   file_menu->AddItem(NewItem({"New Window", codes::kNewWindow, 'N', B_SHIFT_KEY}));
   file_menu->AddItem(NewItem({"Open Audio File", codes::kOpenAudioFile, 'O', 0}));

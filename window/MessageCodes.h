@@ -43,4 +43,13 @@ inline constexpr uint32 kBarDown = FourCC("lbdn");
 inline constexpr uint32 kImportAudio = FourCC("impo");
 inline constexpr uint32 kWriteBpmAttribute = FourCC("bpma");
 
+// Patch Change Calc.
+inline constexpr uint32 kZeroBasedEntry = FourCC("0127");
+inline constexpr uint32 kOneBasedEntry = FourCC("0128");
+inline constexpr uint32 kOctalEntry = FourCC("octl");
+inline constexpr uint32 kProgramChangeReceived = FourCC("pchg");
+
+// "Port" menu.
+inline constexpr uint32 kPortChosen = FourCC("pitm");
+
 }  // namespace codes

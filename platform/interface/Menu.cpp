@@ -89,6 +89,12 @@ void BMenu::SetRadioMode(bool on) {
   for (BMenuItem* item : items_) item->ShowMark();
 }
 
+void BMenu::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  menu_->setEnabled(enabled);
+  menu_->menuAction()->setEnabled(enabled);
+}
+
 BWindow* BMenu::Window() const {
   if (owner_view_ != nullptr) return owner_view_->Window();
   return supermenu_ != nullptr ? supermenu_->Window() : nullptr;

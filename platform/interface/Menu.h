@@ -32,6 +32,9 @@ class BMenu {
   // In radio mode exactly one item is marked once any is: marking one unmarks the others.
   void SetRadioMode(bool on);
   bool IsRadioMode() const { return radio_mode_; }
+  // A disabled menu is greyed out in its bar and none of its items can be chosen.
+  void SetEnabled(bool enabled);
+  bool IsEnabled() const { return enabled_; }
 
   const char* Name() const { return name_.c_str(); }
   BWindow* Window() const;
@@ -53,6 +56,7 @@ class BMenu {
   QActionGroup* radio_group_ = nullptr;
   std::vector<BMenuItem*> items_;
   bool radio_mode_ = false;
+  bool enabled_ = true;
   BMenu* supermenu_ = nullptr;
   BView* owner_view_ = nullptr;
 };

@@ -69,7 +69,7 @@ void BMenuItem::SetEnabled(bool enabled) {
 status_t BMenuItem::Invoke(BMessage* message) {
   // Qt toggles a checkable action before it reports the choice; the menu's rule decides instead.
   ShowMark();
-  if (!enabled_ || submenu_ != nullptr) return B_ERROR;
+  if (!enabled_ || submenu_ != nullptr || (menu_ != nullptr && !menu_->IsEnabled())) return B_ERROR;
   if (menu_ != nullptr) menu_->ItemChosen(this);
   return BInvoker::Invoke(message);
 }

@@ -4,6 +4,7 @@
 
 using int8 = int8_t;
 using uint8 = uint8_t;
+using uchar = unsigned char;
 using int16 = int16_t;
 using uint16 = uint16_t;
 using int32 = int32_t;

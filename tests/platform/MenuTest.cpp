@@ -96,6 +96,20 @@ TEST_F(MenuTest, ADisabledItemSendsNothing) {
   EXPECT_TRUE(window_->arrivals.empty());
 }
 
+TEST_F(MenuTest, ADisabledMenuIsGreyedAndItsItemsSendNothing) {
+  menu_->SetEnabled(false);
+  EXPECT_FALSE(menu_->IsEnabled());
+  auto* bar = static_cast<QMenuBar*>(WidgetOf(window_->KeyMenuBar()));
+  EXPECT_FALSE(bar->actions()[0]->isEnabled());
+  EXPECT_NE(first_->Invoke(), B_OK);
+  menu_->SetEnabled(true);
+  EXPECT_TRUE(bar->actions()[0]->isEnabled());
+  EXPECT_EQ(first_->Invoke(), B_OK);
+  RunUntilIdle();
+  ASSERT_EQ(window_->arrivals.size(), 1u);
+  EXPECT_EQ(window_->arrivals[0].code, FourCC("frst"));
+}
+
 TEST_F(MenuTest, ShortcutsTakeTheCommandKey) {
   QList<QAction*> actions = QtItems();
   ASSERT_EQ(actions.size(), 3);

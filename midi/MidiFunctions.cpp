@@ -1,0 +1,48 @@
+#include "midi/MidiFunctions.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "calc/NoteTable.h"
+#include "platform/app/Message.h"
+#include "platform/midi/MidiPort.h"
+#include "window/MessageCodes.h"
+
+namespace {
+
+// The start of the name that fits the menu, without splitting a character of a UTF-8 name.
+std::string PortLabel(const char* name) {
+  const size_t whole = std::strlen(name);
+  size_t length = std::min(whole, kPortLabelLength);
+  while (length > 0 && length < whole && (uchar(name[length]) & 0xC0) == 0x80) --length;
+  return std::string(name, length);
+}
+
+}  // namespace
+
+std::vector<std::string> ListPortNames(BMidiPort& port, PortNameTable& table) {
+  std::vector<std::string> labels;
+  const int32 count = port.CountDevices();
+  for (int32 index = 0; index < count; ++index) {
+    PortName name{};
+    if (port.GetDeviceName(index, name.data(), name.size()) != B_OK) break;  // the list shrank
+    if (index < kNamedPortCount) table[size_t(index)] = name;
+    labels.push_back(PortLabel(name.data()));
+  }
+  return labels;
+}
+
+MidiMonitor::MidiMonitor(const BMessenger& target) : target_(target) {
+  calc::NoteTable();  // built here, not on the MIDI thread
+}
+
+void MidiMonitor::NoteOn(uchar, uchar note, uchar velocity, uint32) {
+  if (velocity == 0 || note >= calc::kNoteCount) return;
+  BMessage selection(calc::NoteTable()[note].code);
+  target_.SendMessage(&selection);
+}
+
+void MidiMonitor::ProgramChange(uchar, uchar programNumber, uint32) {
+  program_number_ = programNumber;
+  target_.SendMessage(codes::kProgramChangeReceived);
+}

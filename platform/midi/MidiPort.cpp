@@ -1,0 +1,123 @@
+#include "platform/midi/MidiPort.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/kernel/OS.h"
+#include "platform/midi/MidiSystem.h"
+
+using platform::DeviceOf;
+using platform::ListPorts;
+using platform::PortEntry;
+
+namespace {
+
+constexpr const char* kInputName = "MIDI In";
+constexpr const char* kOutputName = "MIDI Out";
+
+constexpr uchar kNoteOn = 0x90;
+constexpr uchar kProgramChange = 0xC0;
+
+bool IsDataByte(uchar byte) { return byte < 0x80; }
+
+uint32 NowInMilliseconds() { return uint32(system_time() / 1000); }
+
+const PortEntry* FindPort(const std::vector<PortEntry>& ports, const std::string& name) {
+  auto whole = std::find_if(ports.begin(), ports.end(), [&](const PortEntry& p) { return p.name == name; });
+  if (whole != ports.end()) return &*whole;
+  auto start = std::find_if(ports.begin(), ports.end(), [&](const PortEntry& p) { return p.name.starts_with(name); });
+  return start != ports.end() ? &*start : nullptr;
+}
+
+}  // namespace
+
+BMidiPort::BMidiPort(const char* name) : connection_(platform::MidiConnection::Open()) {
+  if (connection_ != nullptr) connection_->Input().setCallback(Deliver, this);
+  if (name != nullptr) Open(name);
+}
+
+BMidiPort::~BMidiPort() {
+  Stop();
+  Close();
+  connection_.reset();  // its MIDI thread ends here, before the members it calls back into
+}
+
+bool BMidiPort::Usable() const { return connection_ != nullptr && connection_->Usable(); }
+
+int32 BMidiPort::CountDevices() { return Usable() ? int32(ListPorts(connection_->Input()).size()) : 0; }
+
+status_t BMidiPort::GetDeviceName(int32 index, char* name, size_t bufferSize) {
+  if (name == nullptr || bufferSize == 0) return B_BAD_VALUE;
+  if (!Usable() || index < 0) return B_BAD_INDEX;
+  std::vector<PortEntry> ports = ListPorts(connection_->Input());
+  if (size_t(index) >= ports.size()) return B_BAD_INDEX;
+  const std::string& full = ports[size_t(index)].name;
+  size_t length = std::min(full.size(), bufferSize - 1);
+  std::memcpy(name, full.data(), length);
+  name[length] = '\0';
+  return B_OK;
+}
+
+status_t BMidiPort::Open(const char* name) {
+  Close();
+  if (name == nullptr || *name == '\0' || !Usable()) return B_ERROR;
+  // Indexes shift as ports come and go, so the port is looked up right before it is opened.
+  std::vector<PortEntry> ports = ListPorts(connection_->Input());
+  const PortEntry* port = FindPort(ports, name);
+  if (port == nullptr) return B_NAME_NOT_FOUND;
+  connection_->Input().openPort(port->index, kInputName);
+  if (!connection_->Input().isPortOpen()) return B_ERROR;
+  port_name_ = port->name;
+  OpenOutputOfDevice();
+  return B_OK;
+}
+
+// The same port where the system has ports both ways (ALSA), else one of the same device.
+void BMidiPort::OpenOutputOfDevice() {
+  std::vector<PortEntry> outputs = ListPorts(connection_->Output());
+  auto same_port =
+      std::find_if(outputs.begin(), outputs.end(), [&](const PortEntry& p) { return p.name == port_name_; });
+  auto same_device = std::find_if(outputs.begin(), outputs.end(),
+                                  [&](const PortEntry& p) { return DeviceOf(p.name) == DeviceOf(port_name_); });
+  auto output = same_port != outputs.end() ? same_port : same_device;
+  if (output != outputs.end()) connection_->Output().openPort(output->index, kOutputName);
+}
+
+void BMidiPort::Close() {
+  if (Usable()) {
+    connection_->Input().closePort();
+    connection_->Output().closePort();
+  }
+  port_name_.clear();
+}
+
+status_t BMidiPort::Start() {
+  std::lock_guard lock(delivery_mutex_);
+  delivering_ = true;
+  return B_OK;
+}
+
+void BMidiPort::Stop() {
+  std::lock_guard lock(delivery_mutex_);
+  delivering_ = false;
+}
+
+void BMidiPort::ProgramChange(uchar channel, uchar programNumber, uint32) {
+  if (channel < 1 || channel > 16 || !IsDataByte(programNumber)) return;
+  if (!Usable() || !connection_->Output().isPortOpen()) return;
+  const uchar event[] = {uchar(kProgramChange | (channel - 1)), programNumber};
+  connection_->Output().sendMessage(event, sizeof event);
+}
+
+// On the MIDI system's thread.
+void BMidiPort::Deliver(double, std::vector<unsigned char>* bytes, void* target) {
+  auto* port = static_cast<BMidiPort*>(target);
+  std::lock_guard lock(port->delivery_mutex_);
+  if (!port->delivering_ || bytes->size() < 2 || !IsDataByte((*bytes)[1])) return;
+  const uchar kind = (*bytes)[0] & 0xF0;
+  const uchar channel = uchar(((*bytes)[0] & 0x0F) + 1);
+  if (kind == kNoteOn && bytes->size() >= 3 && IsDataByte((*bytes)[2]))
+    port->SprayNoteOn(channel, (*bytes)[1], (*bytes)[2], NowInMilliseconds());
+  else if (kind == kProgramChange)
+    port->SprayProgramChange(channel, (*bytes)[1], NowInMilliseconds());
+}

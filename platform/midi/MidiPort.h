@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/midi/Midi.h"
+
+namespace platform {
+class MidiConnection;
+}
+
+// A MIDI port of the machine. Started, it passes every note-on and program change that arrives
+// at the open port on to its consumers, on the MIDI system's own thread. Events given to its
+// own hooks go out through the output of the same device.
+class BMidiPort : public BMidi {
+ public:
+  // Opens the named port, when a name is given.
+  explicit BMidiPort(const char* name = nullptr);
+  ~BMidiPort() override;
+
+  // The ports that can be opened, counted and named afresh on every call.
+  int32 CountDevices();
+  // The name is cut to fit the buffer, NUL included.
+  status_t GetDeviceName(int32 index, char* name, size_t bufferSize);
+
+  // A port is found by its whole name, or else by the start of it, as a cut name gives it.
+  status_t Open(const char* name);
+  void Close();
+  // The open port's whole name; empty when none is open.
+  const char* PortName() const { return port_name_.c_str(); }
+
+  // Incoming events reach the consumers only between Start and Stop; once Stop has returned,
+  // no consumer is being called.
+  status_t Start() override;
+  void Stop() override;
+
+  // Sent at once; nothing is sent while no port is open or the device has no output, and
+  // nothing that is not a valid channel (1 to 16) and program (0 to 127).
+  void ProgramChange(uchar channel, uchar programNumber, uint32 time = B_NOW) override;
+
+ private:
+  static void Deliver(double, std::vector<unsigned char>* bytes, void* port);
+  bool Usable() const;
+  void OpenOutputOfDevice();
+
+  std::unique_ptr<platform::MidiConnection> connection_;  // none without a MIDI system
+  std::string port_name_;
+  std::mutex delivery_mutex_;
+  bool delivering_ = false;
+};

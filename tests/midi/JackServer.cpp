@@ -1,0 +1,86 @@
+#include "tests/midi/JackServer.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/kernel/OS.h"
+
+namespace {
+
+constexpr bigtime_t kStartLimit = 10'000'000;
+constexpr bigtime_t kStopLimit = 5'000'000;
+constexpr bigtime_t kPollInterval = 20'000;
+
+// Starts the command with its output discarded; a server also goes when this thread does.
+pid_t SpawnQuietly(const char* const argv[], bool die_with_parent) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (die_with_parent) prctl(PR_SET_PDEATHSIG, SIGTERM);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    execvp(argv[0], const_cast<char* const*>(argv));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Its exit status, or -1.
+int RunQuietly(const char* const argv[]) {
+  pid_t pid = SpawnQuietly(argv, false);
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// JACK servers on one machine share the names of their clients' sockets, so clients of one
+// name on two servers get in each other's way (and there can be no more than eight servers):
+// one test process at a time, machine-wide. The lock is held until the process ends.
+void TakeTheServerLock() {
+  static const int fd = open("/tmp/tempori-tests-jack.lock", O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd >= 0) flock(fd, LOCK_EX);
+}
+
+}  // namespace
+
+JackServer::JackServer() {
+  TakeTheServerLock();
+  static int started = 0;
+  name_ = "tempori-test-" + std::to_string(getpid()) + "-" + std::to_string(++started);
+  setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
+  const char* argv[] = {"jackd", "-n",    name_.c_str(), "--no-realtime", "-d", "dummy",
+                        "-r",    "48000", "-p",          "256",           nullptr};
+  pid_ = SpawnQuietly(argv, true);
+  ready_ = pid_ > 0 && WaitUntilReady();
+}
+
+// jack_lsp answers only once the server takes clients.
+bool JackServer::WaitUntilReady() {
+  const char* argv[] = {"jack_lsp", "-s", name_.c_str(), nullptr};
+  for (bigtime_t start = system_time(); system_time() - start < kStartLimit; snooze(kPollInterval)) {
+    if (waitpid(pid_, nullptr, WNOHANG) == pid_) {  // the server gave up
+      pid_ = -1;
+      return false;
+    }
+    if (RunQuietly(argv) == 0) return true;
+  }
+  return false;
+}
+
+JackServer::~JackServer() { Stop(); }
+
+void JackServer::Stop() {
+  if (pid_ <= 0) return;
+  const pid_t pid = pid_;
+  pid_ = -1;
+  kill(pid, SIGTERM);
+  for (bigtime_t start = system_time(); system_time() - start < kStopLimit; snooze(kPollInterval))
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}

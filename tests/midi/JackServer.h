@@ -1,0 +1,29 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+// A private JACK server on the dummy driver, so MIDI tests need no sound hardware and meet no
+// other test's ports. It names itself after the test process, becomes the process's default
+// server, and stops with this object, or with the process if that dies first.
+// The servers of different test processes take turns.
+class JackServer {
+ public:
+  JackServer();
+  ~JackServer();
+  JackServer(const JackServer&) = delete;
+  JackServer& operator=(const JackServer&) = delete;
+
+  // True once the server accepts clients.
+  bool Ready() const { return ready_; }
+  // Ends the server now, as when it crashes or its user stops it.
+  void Stop();
+
+ private:
+  bool WaitUntilReady();
+
+  std::string name_;
+  pid_t pid_ = -1;
+  bool ready_ = false;
+};

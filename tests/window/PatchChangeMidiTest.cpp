@@ -1,0 +1,125 @@
+#include "platform/interface/Menu.h"
+#include "tests/window/MidiWindowFixture.h"
+
+namespace {
+
+constexpr int kSentinel = 97;
+
+class PatchChangeMidiTest : public MidiWindowFixture {
+ protected:
+  void SetUp() override {
+    MidiWindowFixture::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(HandshakeOut(Keyboard(), [&](int program) { TypeProgram(program); }));
+  }
+  // Types the sentinel and waits for it: the keyboard has then heard all that was sent before.
+  std::vector<MidiBytes> HeardBeforeSentinel() {
+    RunUntilIdle();  // the entry before reads its field before the sentinel is typed into it
+    TypeProgram(kSentinel);
+    bool heard = RunUntil([&] {
+      auto received = Keyboard().Received();
+      return !received.empty() && received.back() == ProgramChange(1, kSentinel);
+    });
+    EXPECT_TRUE(heard);
+    std::vector<MidiBytes> received = Keyboard().Received();
+    if (heard) received.pop_back();
+    Keyboard().ClearReceived();
+    return received;
+  }
+};
+
+// Received while another module is shown: the hidden panel's fields follow all the same.
+TEST_F(PatchChangeMidiTest, AReceivedProgramChangeFillsAllThreeFieldsAndIsNotSentBack) {
+  window_->PostMessage(FourCC("dely"));
+  const struct {
+    int channel;
+    int program;
+    const char* zero;
+    const char* one;
+    const char* oct;
+  } cases[] = {{1, 0, "0", "1", "A 11"}, {16, 127, "127", "128", "B 88"}, {7, 74, "74", "75", "B 23"}};
+  for (const auto& c : cases) {
+    EXPECT_TRUE(SendUntil(Keyboard(), ProgramChange(c.channel, c.program), [&] {
+      return Text("ZeroBasedTextControl") == c.zero && Text("OneBasedTextControl") == c.one &&
+             Text("OctTextControl") == c.oct;
+    })) << c.program;
+  }
+  EXPECT_TRUE(window_->FindView("PatchDrawView")->IsHidden());
+  EXPECT_TRUE(HeardBeforeSentinel().empty());
+}
+
+TEST_F(PatchChangeMidiTest, EveryTypedEntrySendsExactlyOneProgramChangeOnChannelOne) {
+  const struct {
+    const char* field;
+    const char* typed;
+    std::vector<MidiBytes> sent;
+  } cases[] = {
+      {"ZeroBasedTextControl", "5abc", {ProgramChange(1, 5)}},
+      {"ZeroBasedTextControl", "0", {ProgramChange(1, 0)}},
+      {"OneBasedTextControl", "128", {ProgramChange(1, 127)}},
+      {"OctTextControl", "b 23", {ProgramChange(1, 74)}},
+      {"OctTextControl", "A 19", {ProgramChange(1, 8)}},
+      // Numbers outside 0-127 are no programs and send nothing.
+      {"OneBasedTextControl", "129", {}},
+      {"OneBasedTextControl", "0", {}},
+      {"ZeroBasedTextControl", "-1", {}},
+      {"ZeroBasedTextControl", "383", {}},
+      {"OctTextControl", "B 99", {}},
+  };
+  for (const auto& c : cases) {
+    Enter(c.field, c.typed);
+    EXPECT_EQ(HeardBeforeSentinel(), c.sent) << c.field << " <- " << c.typed;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// libjack cannot close a client of a gone server once another client has been opened, as the
+// new window tries to: the fake keyboards go first.
+TEST_F(PatchChangeMidiTest, AServerThatGoesAwayLeavesTheWindowWorking) {
+  server_.Stop();
+  keyboards_.clear();
+  Enter("OctTextControl", "b 23");
+  RunUntilIdle();
+  EXPECT_EQ(Text("ZeroBasedTextControl"), "74");
+  MenuItem("New Window")->Invoke();
+  RunUntilIdle();
+  ASSERT_EQ(CalculatorWindows().size(), 2u);
+  MainMenuWindow* second = CalculatorWindows()[1];
+  EXPECT_FALSE(second->KeyMenuBar()->SubmenuAt(2)->IsEnabled());
+  window_->KeyMenuBar()->SubmenuAt(2)->ItemAt(0)->Invoke();
+  MenuItem("Quit")->Invoke();
+  RunUntilIdle();
+  EXPECT_EQ(app_->CountWindows(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PatchChangeMidiTest, AWindowOpenedAfterTheServerRestartedListensToTheNewOne) {
+  TypeProgram(7);
+  RunUntilIdle();
+  server_.Stop();
+  keyboards_.clear();
+  JackServer restarted;
+  ASSERT_TRUE(restarted.Ready());
+  FakeKeyboard keyboard("Restarted Keyboard");
+  MenuItem("New Window")->Invoke();
+  RunUntilIdle();
+  ASSERT_EQ(CalculatorWindows().size(), 2u);
+  MainMenuWindow* second = CalculatorWindows()[1];
+  BMenu* port = second->KeyMenuBar()->SubmenuAt(2);
+  ASSERT_TRUE(port->IsEnabled());
+  ASSERT_EQ(port->CountItems(), 1);
+  EXPECT_STREQ(port->ItemAt(0)->Label(), "Restarted Keyboard:out");
+  auto* zero_based = dynamic_cast<BTextControl*>(second->FindView("ZeroBasedTextControl"));
+  EXPECT_TRUE(SendUntil(keyboard, ProgramChange(1, 12), [&] { return std::string(zero_based->Text()) == "12"; }));
+  EXPECT_EQ(Text("ZeroBasedTextControl"), "7");  // the first window hears nothing more
+  MenuItem("Quit")->Invoke();
+  RunUntilIdle();
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "platform/app/AppDefs.h"
+#include "platform/interface/Menu.h"
+#include "tests/midi/JackGraph.h"
+#include "tests/window/MidiWindowFixture.h"
+
+namespace {
+
+// Ten devices, and their ports' labels: cut to 31 bytes, the third and fourth alike, the last
+// before the character that would be split.
+const struct {
+  const char* device;
+  const char* label;
+} kDevices[] = {{"Synth 0", "Synth 0:out"},
+                {"Synth 1", "Synth 1:out"},
+                {"Twin Keyboards With One Long Name A", "Twin Keyboards With One Long Na"},
+                {"Twin Keyboards With One Long Name B", "Twin Keyboards With One Long Na"},
+                {"Synth 4", "Synth 4:out"},
+                {"Synth 5", "Synth 5:out"},
+                {"Synth 6", "Synth 6:out"},
+                {"Synth 7", "Synth 7:out"},
+                {"Synth 8", "Synth 8:out"},
+                {"Flûte à bec électronique très ancienne", "Flûte à bec électronique tr"}};
+
+class PortMenuTest : public MidiWindowFixture {
+ protected:
+  std::vector<std::string> DeviceNames() const override {
+    std::vector<std::string> names;
+    for (const auto& device : kDevices) names.push_back(device.device);
+    return names;
+  }
+
+  BMenu* PortMenu() const { return window_->KeyMenuBar()->SubmenuAt(2); }
+  int32 MarkedIndex() const {
+    for (int32 i = 0; i < PortMenu()->CountItems(); ++i)
+      if (PortMenu()->ItemAt(i)->IsMarked()) return i;
+    return -1;
+  }
+  void Choose(int32 index) {
+    ASSERT_EQ(PortMenu()->ItemAt(index)->Invoke(), B_OK);
+    RunUntilIdle();
+  }
+  // The ports of this program that the device's output feeds.
+  std::vector<std::string> Listeners(size_t device) const {
+    return graph_.ConnectionsOf(Keyboard(device).OutputPort());
+  }
+  // A program change from the device gets to the window.
+  bool Delivers(size_t device, int program) {
+    return SendUntil(Keyboard(device), ProgramChange(1, program),
+                     [&] { return Text("ZeroBasedTextControl") == std::to_string(program); });
+  }
+  FakeKeyboard& Keyboard(size_t index) const { return *keyboards_.at(index); }
+
+  JackGraph graph_;
+};
+
+TEST_F(PortMenuTest, ListsEveryPortAndOpensTheFirst) {
+  BMenu* menu = PortMenu();
+  ASSERT_EQ(menu->CountItems(), 10);
+  EXPECT_TRUE(menu->IsEnabled());
+  EXPECT_TRUE(menu->IsRadioMode());
+  EXPECT_EQ(MarkedIndex(), 0);
+  for (int32 i = 0; i < 10; ++i) {
+    EXPECT_STREQ(menu->ItemAt(i)->Label(), kDevices[i].label) << i;
+    EXPECT_EQ(menu->ItemAt(i)->Command(), FourCC("pitm")) << i;
+    EXPECT_TRUE(menu->ItemAt(i)->IsEnabled()) << i;
+  }
+  EXPECT_EQ(Listeners(0).size(), 1u);
+  for (size_t device = 1; device < 10; ++device) EXPECT_TRUE(Listeners(device).empty()) << device;
+  EXPECT_TRUE(Delivers(0, 10));
+}
+
+// Its label looks like the third's; the port reopened is the one chosen.
+TEST_F(PortMenuTest, ChoosingAPortMovesTheInputToIt) {
+  std::vector<std::string> first_listener = Listeners(0);
+  Choose(3);
+  EXPECT_EQ(MarkedIndex(), 3);
+  EXPECT_TRUE(Listeners(0).empty());
+  EXPECT_TRUE(Listeners(2).empty());
+  EXPECT_EQ(Listeners(3), first_listener);
+  EXPECT_TRUE(Delivers(3, 33));
+}
+
+TEST_F(PortMenuTest, TheNinthAndLaterItemsAreMarkedButChangeNothing) {
+  for (int32 index : {8, 9}) {
+    Choose(index);
+    EXPECT_EQ(MarkedIndex(), index);
+    EXPECT_EQ(Listeners(0).size(), 1u);
+    EXPECT_TRUE(Listeners(size_t(index)).empty());
+  }
+  EXPECT_TRUE(Delivers(0, 20));
+}
+
+TEST_F(PortMenuTest, ChoosingTheOpenPortClosesAndReopensIt) {
+  std::vector<std::string> listener = Listeners(0);
+  ASSERT_EQ(listener.size(), 1u);
+  const int disconnections = graph_.Disconnections();
+  Choose(0);
+  EXPECT_EQ(MarkedIndex(), 0);
+  EXPECT_EQ(Listeners(0), listener);
+  EXPECT_TRUE(RunUntil([&] { return graph_.Disconnections() > disconnections; }));
+  EXPECT_TRUE(Delivers(0, 30));
+}
+
+TEST_F(PortMenuTest, EachWindowListensOnItsOwnAndAClosedOneLetsGo) {
+  MenuItem("New Window")->Invoke();
+  RunUntilIdle();
+  ASSERT_EQ(CalculatorWindows().size(), 2u);
+  MainMenuWindow* second = CalculatorWindows()[1];
+  EXPECT_EQ(second->KeyMenuBar()->SubmenuAt(2)->CountItems(), 10);  // no port of the first window
+  EXPECT_EQ(Listeners(0).size(), 2u);
+  const std::size_t own_ports = graph_.Ports("^Tempori").size();
+
+  second->PostMessage(B_QUIT_REQUESTED);
+  RunUntilIdle();
+  EXPECT_EQ(Listeners(0).size(), 1u);
+  EXPECT_LT(graph_.Ports("^Tempori").size(), own_ports);
+  EXPECT_TRUE(Delivers(0, 40));
+
+  // The keyboard keeps playing while the last window closes; nothing is left to hear it.
+  for (int note = 0; note < 128; ++note) Keyboard(0).Send(NoteOn(1, note, 100));
+  window_->PostMessage(B_QUIT_REQUESTED);
+  RunUntilIdle();
+  for (int program = 0; program < 128; ++program) Keyboard(0).Send(ProgramChange(1, program));
+  EXPECT_TRUE(RunUntil([&] { return graph_.Ports("^Tempori").empty(); }));
+  EXPECT_TRUE(Listeners(0).empty());
+  EXPECT_EQ(app_->CountWindows(), 0);
+}
+
+}  // namespace
