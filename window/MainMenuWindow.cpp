@@ -3,6 +3,8 @@
 #include "platform/app/AppDefs.h"
 #include "platform/app/Application.h"
 #include "platform/app/Message.h"
+#include "platform/storage/File.h"
+#include "platform/storage/FilePanel.h"
 #include "views/MainMenuView.h"
 #include "views/Panels.h"
 #include "window/CodeIndex.h"
@@ -29,6 +31,7 @@ MainMenuWindow::MainMenuWindow(BRect frame)
   BuildStretchControls();
   Register();
   Show();
+  BuildFilePanel();
 }
 
 MainMenuWindow::~MainMenuWindow() { Unregister(); }
@@ -73,6 +76,10 @@ void MainMenuWindow::Unregister() {
 }
 
 void MainMenuWindow::MessageReceived(BMessage* message) {
+  if (paused_import_ != nullptr) {
+    HoldDuringImportPause(message);
+    return;
+  }
   switch (OwnerOfCode(message->what)) {
     case CodeOwner::kShell:
       HandleShellCommand(message->what);
@@ -97,6 +104,9 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
       break;
     case CodeOwner::kLoop:
       HandleLoop(message->what);
+      break;
+    case CodeOwner::kAudioImport:
+      HandleAudioImport(message);
       break;
     case CodeOwner::kNone:
       BWindow::MessageReceived(message);

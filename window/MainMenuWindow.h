@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "calc/LoopLength.h"
 #include "calc/NoteFrequency.h"
@@ -8,9 +9,12 @@
 #include "calc/TapTempo.h"
 #include "calc/NoteTable.h"
 #include "platform/interface/Window.h"
+#include "window/AudioImport.h"
 #include "window/TwoInputModule.h"
 
 class BButton;
+class BFile;
+class BFilePanel;
 class BMenu;
 class BMenuBar;
 class BMenuField;
@@ -79,6 +83,16 @@ class MainMenuWindow : public BWindow {
   void ShowLoopTexts(const calc::LoopTexts& texts);
   void ShowBarStep(calc::BarStep step);
 
+  void BuildFilePanel();
+  void HandleAudioImport(BMessage* message);
+  void StartImport(const BMessage* message);
+  void ImportTrack(std::unique_ptr<AudioImport> import);
+  void ShowAudioFormat(const media_raw_audio_format& audio);
+  void FinishImport(std::unique_ptr<AudioImport> import);
+  void PauseImport(std::unique_ptr<AudioImport> import, const char* error, AudioImport::Next next);
+  void HoldDuringImportPause(BMessage* message);
+  void WriteBpmAttribute();
+
   // Shell.
   MainMenuView* root_view_ = nullptr;
   NoteLengthDrawView* note_length_panel_ = nullptr;
@@ -144,4 +158,10 @@ class MainMenuWindow : public BWindow {
   std::array<uint8, calc::kLoopRateCount> RateFlags = {0, 0, 0, 1};  // 44100 of calc::kLoopRates
   uint8 StereoFlag = 1;
   float BarCount = 1.0f;  // the bar count the module last took over, not the bar field's text
+
+  // Audio import.
+  std::unique_ptr<BFilePanel> FilePanel;
+  std::unique_ptr<BFile> AttributeFile;  // of the last import that reached the file; none before
+  BStringView* ErrorString = nullptr;
+  std::unique_ptr<AudioImport> paused_import_;  // an import waiting out its pause after an error
 };

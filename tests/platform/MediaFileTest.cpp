@@ -139,22 +139,11 @@ TEST(MediaFileTest, ATwoSecondStereoWav) {
 }
 
 TEST(MediaFileTest, FrameCountsAre64Bit) {
-  // An 8-bit mono file with 64-bit sizes, stretched to five billion frames without taking room.
+  // Five billion frames, without taking room.
   TempDir dir;
   std::string path = dir.Path("five billion frames.wav");
-  ASSERT_TRUE(RunFfmpeg({"-f", "lavfi", "-i", "sine=sample_rate=8000:duration=0.01", "-c:a", "pcm_u8", "-rf64",
-                         "always", "-map_metadata", "-1", "-fflags", "+bitexact", path}));
   constexpr uint64 kFrames = 5000000000u;
-  constexpr uint64 kDataStart = 80;
-  std::string bytes = FileBytes(path);
-  ASSERT_EQ(bytes.substr(0, 4), "RF64");
-  ASSERT_EQ(bytes.substr(kDataStart - 8, 4), "data");
-  uint64 riff_size = kDataStart + kFrames - 8;
-  std::memcpy(&bytes[20], &riff_size, 8);
-  std::memcpy(&bytes[28], &kFrames, 8);
-  std::memcpy(&bytes[36], &kFrames, 8);
-  WriteFile(path, bytes.substr(0, kDataStart));
-  fs::resize_file(path, kDataStart + kFrames);
+  ASSERT_TRUE(MakeSparseWav(path, kFrames));
 
   TrackReport report = ReportFor(path);
   ASSERT_EQ(report.track_status, B_OK);

@@ -57,17 +57,6 @@ float ReadBpm(const BFile& file, type_code type = B_FLOAT_TYPE, ssize_t* result 
 
 ssize_t WriteBpm(BFile& file, float value) { return file.WriteAttr("BPM", B_FLOAT_TYPE, 0, &value, sizeof(value)); }
 
-// Takes away the calling thread's right to change other users' files, as for a plain user:
-// running as root, permissions are otherwise not checked at all.
-class AsUnprivilegedUser {
- public:
-  AsUnprivilegedUser() : previous_(setfsuid(65534)) {}
-  ~AsUnprivilegedUser() { setfsuid(uid_t(previous_)); }
-
- private:
-  int previous_;
-};
-
 TEST(EntryRefTest, PathsGiveTheFolderAndTheLeafName) {
   TempDir dir;
   fs::create_directory(dir.Path("sub folder"));
