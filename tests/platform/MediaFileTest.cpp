@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
@@ -45,8 +43,6 @@ TrackReport ReportFor(const std::string& path) {
   EXPECT_EQ(file.ReleaseTrack(track), B_OK);
   return report;
 }
-
-void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 int CountOpenDescriptors() {
   return int(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,19 +32,6 @@ std::string CopyFixture(const TempDir& dir, const std::string& fixture, const st
   std::string path = dir.Path(name);
   fs::copy_file(FixturePath(fixture), path);
   return path;
-}
-
-// The raw extended attribute, as other programs see it.
-std::string RawAttribute(const std::string& path, const std::string& name) {
-  char value[64];
-  ssize_t size = getxattr(path.c_str(), name.c_str(), value, sizeof(value));
-  return size < 0 ? std::string("<none>") : std::string(value, size_t(size));
-}
-
-std::string FloatBytes(float value) {
-  char bytes[4];
-  std::memcpy(bytes, &value, 4);
-  return std::string(bytes, 4);
 }
 
 float ReadBpm(const BFile& file, type_code type = B_FLOAT_TYPE, ssize_t* result = nullptr) {

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "platform/app/Message.h"
@@ -34,19 +33,6 @@ constexpr const char* kNoTrack = "NULL track";
 constexpr const char* kBadTrack = "error initializing track!";
 constexpr const char* kLengthFields[] = {"LoopSamplesTextControl", "LoopBytesTextControl", "LoopSecondsTextControl"};
 
-std::string FloatBytes(float value) {
-  char bytes[4];
-  std::memcpy(bytes, &value, 4);
-  return std::string(bytes, 4);
-}
-
-// The raw extended attribute, as other programs see it.
-std::string RawAttribute(const std::string& path, const char* name) {
-  char value[64];
-  ssize_t size = getxattr(path.c_str(), name, value, sizeof value);
-  return size < 0 ? std::string("<none>") : std::string(value, size_t(size));
-}
-
 std::set<std::string> AttributeNames(const std::string& path) {
   char names[1024];
   ssize_t length = listxattr(path.c_str(), names, sizeof names);
@@ -54,8 +40,6 @@ std::set<std::string> AttributeNames(const std::string& path) {
   for (ssize_t at = 0; at < length; at += ssize_t(std::strlen(names + at)) + 1) found.insert(names + at);
   return found;
 }
-
-void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // The window on its Loop/Sample module, on a clock the test moves over the import's pauses.
 class AudioImportTest : public WindowFixture {
