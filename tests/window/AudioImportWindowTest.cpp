@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/interface/MenuField.h"
 #include "platform/interface/PopUpMenu.h"
@@ -357,6 +358,20 @@ TEST_F(AudioImportTest, AHeldImportThatPausesHoldsTheMessagesAfterIt) {
   EndPause();
   EndPause();
   EXPECT_STREQ(window_->Title(), "Tempori - Time Code");
+}
+
+TEST_F(AudioImportTest, AWindowClosedDuringAPauseGoesAtOnce) {
+  WriteFile(dir_.Path("empty.wav"), "");
+  ShowLoopModule();
+  Import(dir_.Path("empty.wav"));
+  Post(FourCC("flnw"));
+  window_->PostMessage(B_QUIT_REQUESTED);
+  RunUntilIdle();
+  EXPECT_EQ(CalculatorWindows().size(), 0u);
+  EndPause();
+  EndPause();
+  // The new window was asked for during the pause, and went with it.
+  EXPECT_EQ(CalculatorWindows().size(), 0u);
 }
 
 TEST_F(AudioImportTest, TheTempoIsWrittenAsTheBpmAttributeAndNothingElseChanges) {
