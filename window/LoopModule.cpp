@@ -36,6 +36,7 @@ const RateItem kRateItems[calc::kLoopRateCount] = {
 
 constexpr rgb_color kBlack = {0, 0, 0, 255};
 constexpr rgb_color kStatusBlue = {0, 0, 255, 255};
+constexpr rgb_color kErrorRed = {200, 0, 0, 255};
 
 constexpr BRect kBarButtonFace(0, 0, 20, 9);
 constexpr BPoint kUpTriangle[] = {{10, 3}, {17, 6}, {3, 6}};
@@ -62,8 +63,8 @@ std::unique_ptr<BPicture> RecordBarFace(BView* panel, BarButtonLook look, const 
 }
 
 BStringView* NewStatusText(BView* panel, const char* name, BRect frame, const BFont* font, rgb_color color,
-                           alignment align) {
-  auto* text = new BStringView(frame, name, " ");
+                           alignment align, const char* initial = " ") {
+  auto* text = new BStringView(frame, name, initial);
   text->SetFont(font);
   text->SetFontSize(12);
   text->SetHighColor(color);
@@ -88,6 +89,9 @@ void MainMenuWindow::BuildLoopStatusTexts() {
   TEST2 = NewStatusText(loop_panel_, "TEST2", BRect(20, 179, 87, 199), be_plain_font, kBlack, B_ALIGN_LEFT);
   TEST3 = NewStatusText(loop_panel_, "TEST3", BRect(20, 200, 194, 220), be_plain_font, kBlack, B_ALIGN_LEFT);
   TEST5 = NewStatusText(loop_panel_, "TEST5", BRect(88, 179, 194, 199), be_plain_font, kBlack, B_ALIGN_LEFT);
+  // Across the top of the tempo and lengths box, the one free line of the panel wide enough.
+  ErrorString = NewStatusText(loop_panel_, "ErrorString", BRect(198, 107, 370, 123), be_plain_font, kErrorRed,
+                              B_ALIGN_LEFT, "");
 }
 
 void MainMenuWindow::BuildLoopControls() {

@@ -4,6 +4,8 @@
 #include "platform/app/Application.h"
 #include "platform/app/Message.h"
 #include "platform/midi/MidiPort.h"
+#include "platform/storage/File.h"
+#include "platform/storage/FilePanel.h"
 #include "views/MainMenuView.h"
 #include "views/Panels.h"
 #include "window/CodeIndex.h"
@@ -31,6 +33,7 @@ MainMenuWindow::MainMenuWindow(BRect frame)
   BuildStretchControls();
   Register();
   Show();
+  BuildFilePanel();
 }
 
 MainMenuWindow::~MainMenuWindow() {
@@ -79,6 +82,10 @@ void MainMenuWindow::Unregister() {
 }
 
 void MainMenuWindow::MessageReceived(BMessage* message) {
+  if (paused_import_ != nullptr) {
+    HoldDuringImportPause(message);
+    return;
+  }
   switch (OwnerOfCode(message->what)) {
     case CodeOwner::kShell:
       HandleShellCommand(message->what);
@@ -110,11 +117,11 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
     case CodeOwner::kMidiPort:
       ChoosePort();
       break;
+    case CodeOwner::kAudioImport:
+      HandleAudioImport(message);
+      break;
     case CodeOwner::kNone:
       BWindow::MessageReceived(message);
-      break;
-    default:
-      // A module that is not built yet: its codes are the window's, and do nothing.
       break;
   }
 }

@@ -10,9 +10,12 @@
 #include "calc/TapTempo.h"
 #include "midi/MidiFunctions.h"
 #include "platform/interface/Window.h"
+#include "window/AudioImport.h"
 #include "window/TwoInputModule.h"
 
 class BButton;
+class BFile;
+class BFilePanel;
 class BMenu;
 class BMenuBar;
 class BMenuField;
@@ -87,6 +90,15 @@ class MainMenuWindow : public BWindow {
 
   void ChoosePort();
   void HandlePatchChange(uint32 code);
+  void BuildFilePanel();
+  void HandleAudioImport(BMessage* message);
+  void StartImport(const BMessage* message);
+  void ImportTrack(std::unique_ptr<AudioImport> import);
+  void ShowAudioFormat(const media_raw_audio_format& audio);
+  void FinishImport(std::unique_ptr<AudioImport> import);
+  void PauseImport(std::unique_ptr<AudioImport> import, const char* error, AudioImport::Next next);
+  void HoldDuringImportPause(BMessage* message);
+  void WriteBpmAttribute();
 
   // Shell.
   MainMenuView* root_view_ = nullptr;
@@ -163,4 +175,10 @@ class MainMenuWindow : public BWindow {
   BTextControl* ZeroBasedTextControl = nullptr;
   BTextControl* OneBasedTextControl = nullptr;
   BTextControl* OctTextControl = nullptr;
+
+  // Audio import.
+  std::unique_ptr<BFilePanel> FilePanel;
+  std::unique_ptr<BFile> AttributeFile;  // of the last import that reached the file; none before
+  BStringView* ErrorString = nullptr;
+  std::unique_ptr<AudioImport> paused_import_;  // an import waiting out its pause after an error
 };

@@ -41,7 +41,10 @@ inline constexpr uint32 kBarDown = FourCC("lbdn");
 
 // Audio import.
 inline constexpr uint32 kImportAudio = FourCC("impo");
+inline constexpr uint32 kFileChosen = FourCC("bopn");
 inline constexpr uint32 kWriteBpmAttribute = FourCC("bpma");
+// The window's own reminder that an import's pause after an error text is over.
+inline constexpr uint32 kImportPauseOver = FourCC("ipov");
 
 // Patch Change Calc.
 inline constexpr uint32 kZeroBasedEntry = FourCC("0127");

@@ -16,5 +16,6 @@ class BMessenger {
   status_t SendMessage(BMessage* message) const;
 
  private:
+  friend class BMessageRunner;
   int32 pump_id_ = 0;
 };

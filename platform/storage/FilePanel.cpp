@@ -1,9 +1,12 @@
 #include "platform/storage/FilePanel.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QLineEdit>
 
 #include "platform/app/AppDefs.h"
@@ -25,6 +28,15 @@ class FileDialog : public QFileDialog {
       return;
     }
     QFileDialog::accept();
+  }
+
+ protected:
+  // The name field's list of completions is a window of its own: left open, it would stay on the
+  // screen and swallow the user's next click.
+  void hideEvent(QHideEvent* event) override {
+    auto* name = findChild<QLineEdit*>("fileNameEdit");
+    if (name != nullptr && name->completer() != nullptr) name->completer()->popup()->hide();
+    QFileDialog::hideEvent(event);
   }
 };
 

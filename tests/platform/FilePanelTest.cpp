@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -100,6 +102,32 @@ TEST_F(FilePanelTest, SendsTheChosenFileAndHides) {
   // Shown again, it offers the same folder.
   panel->Show();
   EXPECT_EQ(DialogOf(*panel)->directory().absolutePath().toStdString(), fs::canonical(dir_.Path()).string());
+}
+
+// Typed key by key, the name field offers completions; their list goes with the panel and does
+// not stay on the screen to swallow the next click.
+TEST_F(FilePanelTest, ATypedNameLeavesNoCompletionListBehind) {
+  for (const char* name : {"take one.wav", "take two.wav"}) fs::copy_file(FixturePath("wav-s16.wav"), dir_.Path(name));
+  entry_ref folder = RefFor(dir_.Path());
+  std::unique_ptr<BFilePanel> panel = ImportPanel(&folder);
+  panel->Show();
+  QLineEdit* name = DialogOf(*panel)->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(name, nullptr);
+  // The folder's listing arrives while a user looks at it.
+  auto* files = DialogOf(*panel)->findChild<QFileSystemModel*>();
+  ASSERT_NE(files, nullptr);
+  QModelIndex folder_index = files->index(QString::fromStdString(fs::canonical(dir_.Path()).string()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(folder_index) == 2; }, 5000));
+  QTest::keyClicks(name, "take o");
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+  QTest::keyClicks(QApplication::activePopupWidget(), "ne.wav");
+  // Keys go to the open list first, as the window system sends them.
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+  RunUntilIdle();
+  ASSERT_EQ(recorder_.received.size(), 1u);
+  EXPECT_FALSE(panel->IsShowing());
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
 }
 
 TEST_F(FilePanelTest, ANamedPipeIsSentLikeAnyFileAndAFolderIsOpenedInstead) {

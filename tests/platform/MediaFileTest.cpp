@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
@@ -45,8 +43,6 @@ TrackReport ReportFor(const std::string& path) {
   EXPECT_EQ(file.ReleaseTrack(track), B_OK);
   return report;
 }
-
-void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 int CountOpenDescriptors() {
   return int(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
@@ -139,22 +135,11 @@ TEST(MediaFileTest, ATwoSecondStereoWav) {
 }
 
 TEST(MediaFileTest, FrameCountsAre64Bit) {
-  // An 8-bit mono file with 64-bit sizes, stretched to five billion frames without taking room.
+  // Five billion frames, without taking room.
   TempDir dir;
   std::string path = dir.Path("five billion frames.wav");
-  ASSERT_TRUE(RunFfmpeg({"-f", "lavfi", "-i", "sine=sample_rate=8000:duration=0.01", "-c:a", "pcm_u8", "-rf64",
-                         "always", "-map_metadata", "-1", "-fflags", "+bitexact", path}));
   constexpr uint64 kFrames = 5000000000u;
-  constexpr uint64 kDataStart = 80;
-  std::string bytes = FileBytes(path);
-  ASSERT_EQ(bytes.substr(0, 4), "RF64");
-  ASSERT_EQ(bytes.substr(kDataStart - 8, 4), "data");
-  uint64 riff_size = kDataStart + kFrames - 8;
-  std::memcpy(&bytes[20], &riff_size, 8);
-  std::memcpy(&bytes[28], &kFrames, 8);
-  std::memcpy(&bytes[36], &kFrames, 8);
-  WriteFile(path, bytes.substr(0, kDataStart));
-  fs::resize_file(path, kDataStart + kFrames);
+  ASSERT_TRUE(MakeSparseWav(path, kFrames));
 
   TrackReport report = ReportFor(path);
   ASSERT_EQ(report.track_status, B_OK);

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,19 +34,6 @@ std::string CopyFixture(const TempDir& dir, const std::string& fixture, const st
   return path;
 }
 
-// The raw extended attribute, as other programs see it.
-std::string RawAttribute(const std::string& path, const std::string& name) {
-  char value[64];
-  ssize_t size = getxattr(path.c_str(), name.c_str(), value, sizeof(value));
-  return size < 0 ? std::string("<none>") : std::string(value, size_t(size));
-}
-
-std::string FloatBytes(float value) {
-  char bytes[4];
-  std::memcpy(bytes, &value, 4);
-  return std::string(bytes, 4);
-}
-
 float ReadBpm(const BFile& file, type_code type = B_FLOAT_TYPE, ssize_t* result = nullptr) {
   float value = -1;
   ssize_t read = file.ReadAttr("BPM", type, 0, &value, sizeof(value));
@@ -56,17 +42,6 @@ float ReadBpm(const BFile& file, type_code type = B_FLOAT_TYPE, ssize_t* result 
 }
 
 ssize_t WriteBpm(BFile& file, float value) { return file.WriteAttr("BPM", B_FLOAT_TYPE, 0, &value, sizeof(value)); }
-
-// Takes away the calling thread's right to change other users' files, as for a plain user:
-// running as root, permissions are otherwise not checked at all.
-class AsUnprivilegedUser {
- public:
-  AsUnprivilegedUser() : previous_(setfsuid(65534)) {}
-  ~AsUnprivilegedUser() { setfsuid(uid_t(previous_)); }
-
- private:
-  int previous_;
-};
 
 TEST(EntryRefTest, PathsGiveTheFolderAndTheLeafName) {
   TempDir dir;

@@ -82,7 +82,8 @@ TEST_F(LoopWindowTest, ControlsLieOnThePanelInOrderAndStartAsTheModuleDefines) {
   } children[] = {
       {"FileNameString", {11, 137, 194, 157}},        {"TEST1", {20, 158, 194, 178}},
       {"TEST2", {20, 179, 87, 199}},                  {"TEST3", {20, 200, 194, 220}},
-      {"TEST5", {88, 179, 194, 199}},                 {"LoopMenuField", {120, 65, 190, 100}},
+      {"TEST5", {88, 179, 194, 199}},                 {"ErrorString", {198, 107, 370, 123}},
+      {"LoopMenuField", {120, 65, 190, 100}},
       {"StereoRadio", {200, 60, 215, 80}},            {"MonoRadio", {200, 80, 215, 100}},
       {"LoopBarsTextControl", {127, 116, 147, 136}},  {"BarUp", {158, 115, 178, 124}},
       {"BarDown", {158, 125, 178, 134}},              {"ImportButton", {45, 232, 160, 252}},

@@ -1,0 +1,515 @@
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "platform/app/AppDefs.h"
+#include "platform/app/Message.h"
+#include "platform/interface/MenuField.h"
+#include "platform/interface/PopUpMenu.h"
+#include "platform/interface/RadioButton.h"
+#include "platform/interface/StringView.h"
+#include "platform/kernel/OS.h"
+#include "platform/storage/Entry.h"
+#include "platform/storage/File.h"
+#include "platform/support/TypeConstants.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tests/window/WindowFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr bigtime_t kPause = 1'000'000;
+constexpr const char* kNoFormat = "Error in GetFormatFileInfo!";
+constexpr const char* kNoTrack = "NULL track";
+constexpr const char* kBadTrack = "error initializing track!";
+constexpr const char* kLengthFields[] = {"LoopSamplesTextControl", "LoopBytesTextControl", "LoopSecondsTextControl"};
+
+std::set<std::string> AttributeNames(const std::string& path) {
+  char names[1024];
+  ssize_t length = listxattr(path.c_str(), names, sizeof names);
+  std::set<std::string> found;
+  for (ssize_t at = 0; at < length; at += ssize_t(std::strlen(names + at)) + 1) found.insert(names + at);
+  return found;
+}
+
+// The window on its Loop/Sample module, on a clock the test moves over the import's pauses.
+class AudioImportTest : public WindowFixture {
+ protected:
+  void SetUp() override {
+    SetTestClock(1'000'000'000);
+    WindowFixture::SetUp();
+  }
+  void TearDown() override {
+    WindowFixture::TearDown();
+    UseRealClock();
+  }
+
+  void ShowLoopModule() {
+    MenuItem("Loop/Sample Calc")->Invoke();
+    RunUntilIdle();
+  }
+  // The file panel's choice, as the panel sends it.
+  void Choose(const std::string& path) const {
+    entry_ref ref;
+    ASSERT_EQ(get_ref_for_path(path.c_str(), &ref), B_OK) << path;
+    BMessage chosen(FourCC("bopn"));
+    chosen.AddRef("refs", &ref);
+    window_->PostMessage(&chosen);
+  }
+  // The choice and every message it leads to.
+  void Import(const std::string& path) const {
+    Choose(path);
+    RunUntilIdle();
+  }
+  void EndPause() const {
+    AdvanceTestClock(kPause);
+    RunUntilIdle();
+  }
+  void Post(uint32 code) const {
+    window_->PostMessage(code);
+    RunUntilIdle();
+  }
+  BStringView* StatusView(const char* name) const {
+    auto* view = dynamic_cast<BStringView*>(window_->FindView(name));
+    EXPECT_NE(view, nullptr) << name;
+    return view;
+  }
+  std::string Status(const char* name) const { return StatusView(name)->Text(); }
+  BRadioButton* Radio(const char* name) const { return dynamic_cast<BRadioButton*>(window_->FindView(name)); }
+  BMenuField* RateField() const { return dynamic_cast<BMenuField*>(window_->FindView("LoopMenuField")); }
+  std::vector<std::string> Lengths() const {
+    std::vector<std::string> texts;
+    for (const char* name : kLengthFields) texts.push_back(Text(name));
+    return texts;
+  }
+  // The open-file dialog, when it is showing.
+  static QFileDialog* ShownDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) return dialog;
+    return nullptr;
+  }
+  std::string CopyFixture(const std::string& fixture, const std::string& name) const {
+    fs::copy_file(FixturePath(fixture), dir_.Path(name));
+    return dir_.Path(name);
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(AudioImportTest, ATwoSecondStereoWavGivesItsFactsAndTheLoopOfItsBars) {
+  std::string path = dir_.Path("two seconds.wav");
+  ASSERT_TRUE(MakeWav(path, 44100, 2));
+  ShowLoopModule();
+  const struct {
+    const char* bars;
+    const char* tempo;
+  } cases[] = {{"1", "120.00"}, {"2", "240.00"}};
+  for (const auto& c : cases) {
+    Field("LoopBarsTextControl")->SetText(c.bars);
+    Choose(path);
+    // The import alone shows the file's own lengths, its header counted in the bytes.
+    ASSERT_TRUE(RunOneMessage());
+    EXPECT_EQ(Lengths(), (std::vector<std::string>{"88200", std::to_string(44 + 88200 * 4), "2.00"})) << c.bars;
+    EXPECT_EQ(Text("LoopBpmTextControl"), c.tempo);
+    RunUntilIdle();
+
+    EXPECT_STREQ(window_->Title(), "two seconds.wav");
+    EXPECT_EQ(Status("FileNameString"), "two seconds.wav");
+    EXPECT_EQ(Status("TEST1"), "WAV 16-bit PCM");
+    EXPECT_EQ(Status("TEST2"), "44100.00");
+    EXPECT_EQ(Status("TEST3"), "byte-order: little-endian");
+    EXPECT_EQ(Status("TEST5"), "Stereo");
+    EXPECT_EQ(Status("ErrorString"), "");
+    EXPECT_EQ(Text("LoopBpmTextControl"), c.tempo);
+    EXPECT_EQ(Text("LoopBarsTextControl"), c.bars);
+    // Recomputed from the tempo: the same length as B bars, now without the header.
+    EXPECT_EQ(Lengths(), (std::vector<std::string>{"88200", "352800", "2.00"})) << c.bars;
+    EXPECT_TRUE(RateField()->Menu()->FindItem("44.1 kHz")->IsMarked());
+    EXPECT_STREQ(RateField()->MenuLabel(), "44.1 kHz");
+    EXPECT_EQ(Radio("StereoRadio")->Value(), B_CONTROL_ON);
+  }
+}
+
+// 0.1 s of every format; the frames are the file's own, before the recomputation replaces them.
+TEST_F(AudioImportTest, EveryFormatShowsItsNameRateCodingAndExactFrames) {
+  const struct {
+    const char* fixture;
+    const char* format;
+    const char* rate;
+    const char* coding;
+    const char* channels;
+    const char* frames;
+  } cases[] = {
+      {"wav-u8.wav", "WAV 8-bit PCM", "44100.00", "byte-order: undefined constant", "Stereo", "4410"},
+      {"wav-s16.wav", "WAV 16-bit PCM", "44100.00", "byte-order: little-endian", "Stereo", "4410"},
+      {"wav-s24.wav", "WAV 24-bit PCM", "44100.00", "byte-order: little-endian", "Stereo", "4410"},
+      {"wav-s32.wav", "WAV 32-bit PCM", "44100.00", "byte-order: little-endian", "Stereo", "4410"},
+      {"wav-f32.wav", "WAV 32-bit float", "44100.00", "byte-order: little-endian", "Stereo", "4410"},
+      {"wav-mono.wav", "WAV 16-bit PCM", "44100.00", "byte-order: little-endian", "Mono", "4410"},
+      {"wav-96k.wav", "WAV 16-bit PCM", "96000.00", "byte-order: little-endian", "Stereo", "9600"},
+      {"aiff.aiff", "AIFF 16-bit PCM", "44100.00", "byte order: big-endian", "Stereo", "4410"},
+      {"aifc-sowt.aiff", "AIFF-C 16-bit PCM", "44100.00", "byte-order: little-endian", "Stereo", "4410"},
+      {"flac.flac", "FLAC", "44100.00", "98.72", "Stereo", "4410"},
+      {"mp3-cbr128.mp3", "MP3", "44100.00", "128kbps", "Stereo", "4410"},
+      {"mp3-cbr192.mp3", "MP3", "44100.00", "192.00", "Stereo", "4410"},
+      {"mp3-vbr.mp3", "MP3", "44100.00", "89.36", "Stereo", "4410"},
+      // The cover picture is a stream after the audio, and not the track taken.
+      {"mp3-cover.mp3", "MP3", "44100.00", "128kbps", "Stereo", "4410"},
+      {"vorbis.ogg", "Ogg Vorbis", "44100.00", "38.00", "Stereo", "4410"},
+      {"opus.opus", "Ogg Opus", "48000.00", "161.28", "Stereo", "4800"},
+      {"aac.m4a", "MPEG-4 AAC", "44100.00", "117.12", "Stereo", "4410"},
+  };
+  ShowLoopModule();
+  for (const auto& c : cases) {
+    Choose(FixturePath(c.fixture));
+    ASSERT_TRUE(RunOneMessage());
+    EXPECT_EQ(Text("LoopSamplesTextControl"), c.frames) << c.fixture;
+    EXPECT_EQ(Text("LoopSecondsTextControl"), "0.10") << c.fixture;
+    EXPECT_EQ(Text("LoopBytesTextControl"), std::to_string(fs::file_size(FixturePath(c.fixture)))) << c.fixture;
+    RunUntilIdle();
+    EXPECT_STREQ(window_->Title(), c.fixture);
+    EXPECT_EQ(Status("TEST1"), c.format) << c.fixture;
+    EXPECT_EQ(Status("TEST2"), c.rate) << c.fixture;
+    EXPECT_EQ(Status("TEST3"), c.coding) << c.fixture;
+    EXPECT_EQ(Status("TEST5"), c.channels) << c.fixture;
+    EXPECT_EQ(Text("LoopBpmTextControl"), "2400.00") << c.fixture;
+    EXPECT_EQ(Status("ErrorString"), "") << c.fixture;
+  }
+}
+
+TEST_F(AudioImportTest, AListedRateIsSelectedForTheRecomputationAndAnotherKeepsTheSelection) {
+  ShowLoopModule();
+  Import(FixturePath("wav-96k.wav"));
+  EXPECT_TRUE(RateField()->Menu()->FindItem("96 kHz")->IsMarked());
+  EXPECT_STREQ(RateField()->MenuLabel(), "96 kHz");
+  // 2400 BPM is 0.1 s a bar: 9600 frames at 96 kHz.
+  EXPECT_EQ(Lengths(), (std::vector<std::string>{"9600", "38400", "0.10"}));
+  Import(FixturePath("opus.opus"));
+  EXPECT_STREQ(RateField()->MenuLabel(), "48 kHz");
+  EXPECT_EQ(Lengths(), (std::vector<std::string>{"4800", "19200", "0.10"}));
+
+  RateField()->Menu()->FindItem("22.05 kHz")->Invoke();
+  RunUntilIdle();
+  Import(FixturePath("wav-24k.wav"));
+  EXPECT_EQ(Status("TEST2"), "24000.00");
+  EXPECT_STREQ(RateField()->MenuLabel(), "22.05 kHz");
+  EXPECT_TRUE(RateField()->Menu()->FindItem("22.05 kHz")->IsMarked());
+  EXPECT_EQ(Lengths(), (std::vector<std::string>{"2205", "8820", "0.10"}));
+}
+
+TEST_F(AudioImportTest, TheFilesChannelsSetTheModeAndItsBytes) {
+  ShowLoopModule();
+  Radio("MonoRadio")->Invoke();
+  RunUntilIdle();
+  Import(FixturePath("wav-mono.wav"));
+  EXPECT_EQ(Radio("MonoRadio")->Value(), B_CONTROL_ON);
+  EXPECT_EQ(Radio("StereoRadio")->Value(), B_CONTROL_OFF);
+  EXPECT_EQ(Status("TEST5"), "Mono");
+  EXPECT_EQ(Lengths(), (std::vector<std::string>{"4410", "8820", "0.10"}));
+
+  Import(FixturePath("flac.flac"));
+  EXPECT_EQ(Radio("StereoRadio")->Value(), B_CONTROL_ON);
+  EXPECT_EQ(Radio("MonoRadio")->Value(), B_CONTROL_OFF);
+  EXPECT_EQ(Status("TEST5"), "Stereo");
+  EXPECT_EQ(Lengths(), (std::vector<std::string>{"4410", "17640", "0.10"}));
+
+  Import(FixturePath("wav-mono.wav"));
+  EXPECT_EQ(Radio("MonoRadio")->Value(), B_CONTROL_ON);
+  EXPECT_EQ(Lengths(), (std::vector<std::string>{"4410", "8820", "0.10"}));
+}
+
+TEST_F(AudioImportTest, MoreThanTwoChannelsKeepTheModeAndTheFilesOwnLengths) {
+  std::string path = dir_.Path("surround.wav");
+  ASSERT_TRUE(RunFfmpeg({"-f", "lavfi", "-i", "sine=sample_rate=48000:duration=0.1", "-af", "pan=5.1|c0=c0|c1=c0",
+                         "-c:a", "pcm_s16le", "-map_metadata", "-1", "-fflags", "+bitexact", path}));
+  ShowLoopModule();
+  Import(FixturePath("wav-mono.wav"));
+  Import(path);
+  EXPECT_EQ(Status("TEST5"), "6 channels");
+  EXPECT_STREQ(RateField()->MenuLabel(), "48 kHz");
+  EXPECT_EQ(Radio("MonoRadio")->Value(), B_CONTROL_ON);
+  EXPECT_EQ(Lengths(), (std::vector<std::string>{"4800", std::to_string(fs::file_size(path)), "0.10"}));
+  EXPECT_EQ(Text("LoopBpmTextControl"), "2400.00");
+}
+
+// Sizes and frame counts beyond 32 bits show in full.
+TEST_F(AudioImportTest, AHugeFileShowsItsWholeSizeAndFrameCount) {
+  std::string path = dir_.Path("five billion frames.wav");
+  ASSERT_TRUE(MakeSparseWav(path, 5'000'000'000));
+  ShowLoopModule();
+  Choose(path);
+  ASSERT_TRUE(RunOneMessage());
+  EXPECT_EQ(Lengths(), (std::vector<std::string>{"5000000000", "5000000080", "625000.00"}));
+  EXPECT_EQ(Status("TEST2"), "8000.00");
+  EXPECT_STREQ(RateField()->MenuLabel(), "8 kHz");
+}
+
+TEST_F(AudioImportTest, WhatIsNotAudioShowsBothErrorsEachForItsPauseAndEnds) {
+  std::string noise(5000, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = char(i * 7919 % 251);
+  WriteFile(dir_.Path("noise.mp3"), noise);
+  WriteFile(dir_.Path("empty.wav"), "");
+  WriteFile(dir_.Path("notes.txt"), "Verse at 120, chorus at 128.\n");
+  WriteFile(dir_.Path("cut.wav"), FileBytes(FixturePath("wav-s16.wav")).substr(0, 40));
+  ASSERT_EQ(mkfifo(dir_.Path("pipe.wav").c_str(), 0600), 0);
+  fs::create_directory(dir_.Path("folder.wav"));
+
+  ShowLoopModule();
+  Import(FixturePath("wav-s16.wav"));
+  const std::vector<std::string> good_lengths = Lengths();
+  for (const char* name : {"noise.mp3", "empty.wav", "notes.txt", "cut.wav", "pipe.wav", "folder.wav", "gone.wav"}) {
+    Import(dir_.Path(name));
+    EXPECT_STREQ(window_->Title(), name);
+    EXPECT_EQ(Status("FileNameString"), name);
+    EXPECT_EQ(Status("ErrorString"), kNoFormat) << name;
+    // The window is not asleep: the import waits while the clock stands still.
+    AdvanceTestClock(kPause - 1);
+    RunUntilIdle();
+    EXPECT_EQ(Status("ErrorString"), kNoFormat) << name;
+    AdvanceTestClock(1);
+    RunUntilIdle();
+    EXPECT_EQ(Status("ErrorString"), kNoTrack) << name;
+    EndPause();
+    // What the import had not reached is the earlier file's.
+    EXPECT_EQ(Status("TEST1"), "WAV 16-bit PCM") << name;
+    EXPECT_EQ(Status("TEST3"), "byte-order: little-endian") << name;
+    EXPECT_EQ(Lengths(), good_lengths) << name;
+    EXPECT_EQ(Text("LoopBpmTextControl"), "2400.00") << name;
+  }
+  // The next import starts with a clean error line.
+  Import(FixturePath("wav-s16.wav"));
+  EXPECT_EQ(Status("ErrorString"), "");
+}
+
+TEST_F(AudioImportTest, ATrackThatCannotBeReadShowsItsErrorAndEndsTheImport) {
+  std::string bytes = FileBytes(FixturePath("wav-s16.wav"));
+  // The coding tag of the format chunk, set to one no decoder knows.
+  bytes[20] = 0x34;
+  bytes[21] = 0x12;
+  WriteFile(dir_.Path("unknown coding.wav"), bytes);
+  ShowLoopModule();
+  Import(FixturePath("mp3-cbr192.mp3"));
+  Import(dir_.Path("unknown coding.wav"));
+  EXPECT_EQ(Status("TEST1"), "WAV (unknown coding)");
+  EXPECT_EQ(Status("ErrorString"), kBadTrack);
+  EndPause();
+  EXPECT_EQ(Status("ErrorString"), kBadTrack);
+  EXPECT_EQ(Status("TEST3"), "192.00");
+  EXPECT_EQ(Text("LoopSamplesTextControl"), "4410");
+}
+
+TEST_F(AudioImportTest, TheErrorTextIsDrawnDuringThePause) {
+  WriteFile(dir_.Path("empty.wav"), "");
+  ShowLoopModule();
+  Import(dir_.Path("empty.wav"));
+  QImage shot = WidgetOf(window_)->grab().toImage();
+  // The error line, in the window's coordinates: below the menu bar, on the panel.
+  BRect frame = window_->FindView("ErrorString")->Frame();
+  int red = 0;
+  for (int y = int(frame.top) + 19; y <= int(frame.bottom) + 19; ++y)
+    for (int x = int(frame.left); x <= int(frame.right); ++x)
+      if (shot.pixelColor(x, y) == QColor(200, 0, 0)) ++red;
+  EXPECT_GT(red, 20);
+}
+
+TEST_F(AudioImportTest, MessagesDuringAPauseWaitAndThenRunInTheirOrder) {
+  WriteFile(dir_.Path("empty.wav"), "");
+  ShowLoopModule();
+  Import(dir_.Path("empty.wav"));
+  Post(FourCC("dely"));
+  Choose(FixturePath("wav-mono.wav"));
+  Post(FourCC("code"));
+  EXPECT_STREQ(window_->Title(), "empty.wav");
+  EXPECT_FALSE(window_->FindView("LoopDrawView")->IsHidden());
+  EndPause();
+  EXPECT_EQ(Status("ErrorString"), kNoTrack);
+  EXPECT_STREQ(window_->Title(), "empty.wav");
+  EndPause();
+  // The switch to Delay, the import, then the switch to Time Code.
+  EXPECT_STREQ(window_->Title(), "Tempori - Time Code");
+  EXPECT_FALSE(window_->FindView("CodeDrawView")->IsHidden());
+  EXPECT_TRUE(window_->FindView("DelayDrawView")->IsHidden());
+  EXPECT_EQ(Status("FileNameString"), "wav-mono.wav");
+  EXPECT_EQ(Status("TEST5"), "Mono");
+  EXPECT_EQ(Status("ErrorString"), "");
+}
+
+TEST_F(AudioImportTest, AHeldImportThatPausesHoldsTheMessagesAfterIt) {
+  WriteFile(dir_.Path("empty.wav"), "");
+  ShowLoopModule();
+  Import(dir_.Path("empty.wav"));
+  Choose(dir_.Path("empty.wav"));
+  Post(FourCC("code"));
+  EndPause();
+  EndPause();
+  // The held import is in its first pause; the switch still waits.
+  EXPECT_EQ(Status("ErrorString"), kNoFormat);
+  EXPECT_STREQ(window_->Title(), "empty.wav");
+  EndPause();
+  EndPause();
+  EXPECT_STREQ(window_->Title(), "Tempori - Time Code");
+}
+
+TEST_F(AudioImportTest, AWindowClosedDuringAPauseGoesAtOnce) {
+  WriteFile(dir_.Path("empty.wav"), "");
+  ShowLoopModule();
+  Import(dir_.Path("empty.wav"));
+  Post(FourCC("flnw"));
+  window_->PostMessage(B_QUIT_REQUESTED);
+  RunUntilIdle();
+  EXPECT_EQ(CalculatorWindows().size(), 0u);
+  EndPause();
+  EndPause();
+  // The new window was asked for during the pause, and went with it.
+  EXPECT_EQ(CalculatorWindows().size(), 0u);
+}
+
+TEST_F(AudioImportTest, TheTempoIsWrittenAsTheBpmAttributeAndNothingElseChanges) {
+  std::string path = CopyFixture("wav-s16.wav", "it's a \"take\" – Übung 1.wav");
+  std::string before = FileBytes(path);
+  fs::file_time_type modified = fs::last_write_time(path);
+  ShowLoopModule();
+  Import(path);
+  EXPECT_STREQ(window_->Title(), "it's a \"take\" – Übung 1.wav");
+  Post(FourCC("bpma"));
+  EXPECT_EQ(RawAttribute(path, "user.BPM"), FloatBytes(2400));
+  EXPECT_EQ(RawAttribute(path, "user.BPM.type"), "FLOT");
+  entry_ref ref;
+  ASSERT_EQ(get_ref_for_path(path.c_str(), &ref), B_OK);
+  float read = 0;
+  EXPECT_EQ(BFile(&ref, B_READ_ONLY).ReadAttr("BPM", B_FLOAT_TYPE, 0, &read, sizeof read), 4);
+  EXPECT_EQ(read, 2400.0f);
+
+  // Whatever the field shows when the button is pressed: typed, then doubled by a bar more.
+  Enter("LoopBpmTextControl", "133.3");
+  RunUntilIdle();
+  Post(FourCC("bpma"));
+  EXPECT_EQ(RawAttribute(path, "user.BPM"), FloatBytes(133.3f));
+  Post(FourCC("lbup"));
+  Post(FourCC("bpma"));
+  EXPECT_EQ(RawAttribute(path, "user.BPM"), FloatBytes(266.6f));
+  EXPECT_EQ(Status("ErrorString"), "");
+
+  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_EQ(fs::last_write_time(path), modified);
+  EXPECT_EQ(AttributeNames(path), (std::set<std::string>{"user.BPM", "user.BPM.type"}));
+}
+
+TEST_F(AudioImportTest, WithoutAnImportedFileTheButtonWritesNothing) {
+  std::string path = CopyFixture("wav-s16.wav", "take.wav");
+  ShowLoopModule();
+  Enter("LoopBpmTextControl", "120");
+  RunUntilIdle();
+  Post(FourCC("bpma"));
+  EXPECT_EQ(Status("ErrorString"), "");
+  EXPECT_EQ(Text("LoopBpmTextControl"), "120");
+
+  // After a file that did not import, the one before is not written to either.
+  Import(path);
+  WriteFile(dir_.Path("empty.wav"), "");
+  Import(dir_.Path("empty.wav"));
+  EndPause();
+  EndPause();
+  Post(FourCC("bpma"));
+  EXPECT_EQ(RawAttribute(path, "user.BPM"), "<none>");
+  EXPECT_EQ(Status("ErrorString"), kNoTrack);
+}
+
+TEST_F(AudioImportTest, ARefusedWriteShowsWhy) {
+  ShowLoopModule();
+  std::string path = CopyFixture("wav-s16.wav", "take.wav");
+  Import(path);
+  fs::permissions(dir_.Path(), fs::perms(0755));
+  fs::permissions(path, fs::perms(0444));
+  {
+    AsUnprivilegedUser user;
+    Post(FourCC("bpma"));
+  }
+  EXPECT_EQ(Status("ErrorString"), "file is read-only");
+  EXPECT_EQ(RawAttribute(path, "user.BPM"), "<none>");
+  // Allowed again, the next write succeeds and the reason goes.
+  Post(FourCC("bpma"));
+  EXPECT_EQ(Status("ErrorString"), "");
+  EXPECT_EQ(RawAttribute(path, "user.BPM"), FloatBytes(2400));
+
+  fs::remove(path);
+  Post(FourCC("bpma"));
+  EXPECT_EQ(Status("ErrorString"), "file not found");
+}
+
+TEST_F(AudioImportTest, TheErrorLineHasItsLookAndHoldsEveryTextWhole) {
+  BStringView* line = StatusView("ErrorString");
+  BFont font;
+  line->GetFont(&font);
+  EXPECT_EQ(font.Size(), 12);
+  EXPECT_FALSE(font.IsBold());
+  EXPECT_EQ(line->HighColor(), (rgb_color{200, 0, 0, 255}));
+  EXPECT_EQ(line->Alignment(), B_ALIGN_LEFT);
+  EXPECT_STREQ(line->Text(), "");
+  for (const char* text : {kNoFormat, kNoTrack, kBadTrack, "unknown media format type", "disk keeps no attributes",
+                           "file is read-only", "file not found", "read or write error", "disk is full"})
+    EXPECT_LE(line->StringWidth(text), line->Bounds().Width() + 1) << text;
+}
+
+TEST_F(AudioImportTest, OpenAudioFileSwitchesToTheModuleAndOpensThePanel) {
+  ASSERT_EQ(ShownDialog(), nullptr);
+  MenuItem("Open Audio File")->Invoke();
+  RunUntilIdle();
+  EXPECT_STREQ(window_->Title(), "Tempori - Loop/Sample");
+  EXPECT_EQ(window_->Bounds(), BRect(0, 0, 382, 320));
+  EXPECT_FALSE(window_->FindView("LoopDrawView")->IsHidden());
+  EXPECT_TRUE(window_->FindView("NoteLengthDrawView")->IsHidden());
+  // A posted switch leaves the menu's mark where it was.
+  EXPECT_TRUE(MenuItem("Note Length Calc")->IsMarked());
+  ASSERT_NE(ShownDialog(), nullptr);
+  ShownDialog()->hide();
+
+  // On the module already, nothing is switched: the imported file's name stays the title.
+  Import(FixturePath("wav-s16.wav"));
+  Post(FourCC("fopn"));
+  EXPECT_STREQ(window_->Title(), "wav-s16.wav");
+  EXPECT_NE(ShownDialog(), nullptr);
+  ShownDialog()->hide();
+}
+
+TEST_F(AudioImportTest, TheImportButtonOnlyOpensThePanel) {
+  ShowLoopModule();
+  QTest::mouseClick(WidgetOf(window_->FindView("ImportButton")), Qt::LeftButton);
+  RunUntilIdle();
+  ASSERT_NE(ShownDialog(), nullptr);
+  ShownDialog()->hide();
+  MenuItem("Note Length Calc")->Invoke();
+  Post(FourCC("impo"));
+  EXPECT_STREQ(window_->Title(), "Tempori - Note Length");
+  EXPECT_NE(ShownDialog(), nullptr);
+  ShownDialog()->hide();
+}
+
+TEST_F(AudioImportTest, TheFileChosenInThePanelIsImportedByItsWindow) {
+  std::string path = CopyFixture("aiff.aiff", "take one.aiff");
+  ShowLoopModule();
+  Post(FourCC("impo"));
+  QFileDialog* dialog = ShownDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->setDirectory(QString::fromStdString(dir_.Path()));
+  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(name, nullptr);
+  name->setText("take one.aiff");
+  QTest::keyClick(name, Qt::Key_Return);
+  RunUntilIdle();
+  EXPECT_EQ(ShownDialog(), nullptr);
+  EXPECT_STREQ(window_->Title(), "take one.aiff");
+  EXPECT_EQ(Status("TEST3"), "byte order: big-endian");
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include <string>
+#include <utility>
+
+#include "calc/FileTempo.h"
+#include "calc/LoopLength.h"
+#include "calc/NumberText.h"
+#include "platform/app/Message.h"
+#include "platform/app/Messenger.h"
+#include "platform/interface/MenuItem.h"
+#include "platform/interface/RadioButton.h"
+#include "platform/interface/StringView.h"
+#include "platform/interface/TextControl.h"
+#include "platform/media/MediaDefs.h"
+#include "platform/storage/File.h"
+#include "platform/storage/FilePanel.h"
+#include "platform/support/Status.h"
+#include "platform/support/TypeConstants.h"
+#include "views/Panels.h"
+#include "window/MainMenuWindow.h"
+#include "window/MessageCodes.h"
+
+namespace {
+
+// How long an error text holds up the import before it goes on or ends.
+constexpr bigtime_t kErrorPause = 1'000'000;
+
+constexpr const char* kBpmAttribute = "BPM";
+static_assert(sizeof(float) == 4, "the attribute holds a 4-byte float");
+
+const char* ByteOrderText(uint32 order) {
+  switch (order) {
+    case B_MEDIA_BIG_ENDIAN:
+      return "byte order: big-endian";
+    case B_MEDIA_LITTLE_ENDIAN:
+      return "byte-order: little-endian";
+    default:
+      return "byte-order: undefined constant";
+  }
+}
+
+}  // namespace
+
+// The panel of every import of this window; it sends the chosen file as 'bopn'.
+void MainMenuWindow::BuildFilePanel() {
+  BMessenger self(this);
+  BMessage chosen(codes::kFileChosen);
+  FilePanel = std::make_unique<BFilePanel>(B_OPEN_PANEL, &self, nullptr, 0, false, &chosen, nullptr, false, true);
+}
+
+void MainMenuWindow::HandleAudioImport(BMessage* message) {
+  switch (message->what) {
+    case codes::kOpenAudioFile:
+      if (loop_panel_->IsHidden()) PostMessage(codes::kLoopModule);
+      FilePanel->Show();
+      return;
+    case codes::kImportAudio:
+      FilePanel->Show();
+      return;
+    case codes::kFileChosen:
+      StartImport(message);
+      return;
+    case codes::kWriteBpmAttribute:
+      WriteBpmAttribute();
+      return;
+  }
+}
+
+// The file's name and format. An earlier import's error text and file go: a tempo written now
+// must not land in a file other than the one the window names.
+void MainMenuWindow::StartImport(const BMessage* message) {
+  auto import = std::make_unique<AudioImport>();
+  if (message->FindRef("refs", &import->ref) != B_OK) return;
+  ErrorString->SetText("");
+  AttributeFile.reset();
+  SetTitle(import->ref.name);
+  FileNameString->SetText(import->ref.name);
+
+  import->file = std::make_unique<BMediaFile>(&import->ref);
+  media_file_format info;
+  if (import->file->GetFileFormatInfo(&info) != B_OK) {
+    PauseImport(std::move(import), "Error in GetFormatFileInfo!", AudioImport::Next::kTrack);
+    return;
+  }
+  TEST1->SetText(info.pretty_name);
+  ImportTrack(std::move(import));
+}
+
+// The last audio track's length and format; its channel mode is posted for a recomputation.
+void MainMenuWindow::ImportTrack(std::unique_ptr<AudioImport> import) {
+  int32 tracks = import->file->CountTracks();
+  import->track = import->file->TrackAt(tracks - 1);
+  if (import->track == nullptr) {
+    PauseImport(std::move(import), "NULL track", AudioImport::Next::kEnd);
+    return;
+  }
+  if (import->track->InitCheck() != B_OK) {
+    PauseImport(std::move(import), "error initializing track!", AudioImport::Next::kEnd);
+    return;
+  }
+  media_format format;
+  import->track->EncodedFormat(&format);
+  // 64-bit counts in full: hours of audio exceed 32 bits.
+  LoopSamplesTextControl->SetText(std::to_string(import->track->CountFrames()).c_str());
+  import->duration = import->track->Duration();
+  LoopSecondsTextControl->SetText(calc::SecondsText(import->duration).c_str());
+
+  switch (format.type) {
+    case B_MEDIA_RAW_AUDIO:
+      ShowAudioFormat(format.u.raw_audio);
+      TEST3->SetText(ByteOrderText(format.u.raw_audio.byte_order));
+      break;
+    case B_MEDIA_ENCODED_AUDIO:
+      ShowAudioFormat(format.u.encoded_audio.output);
+      TEST3->SetText(calc::BitRateText(format.u.encoded_audio.bit_rate).c_str());
+      break;
+    default:
+      PauseImport(std::move(import), "unknown media format type", AudioImport::Next::kFinish);
+      return;
+  }
+  FinishImport(std::move(import));
+}
+
+// The rate, selected in the rate menu when it is one of its ten, and the channel mode.
+void MainMenuWindow::ShowAudioFormat(const media_raw_audio_format& audio) {
+  TEST2->SetText(calc::RealText(audio.frame_rate).c_str());
+  for (size_t i = 0; i < calc::kLoopRates.size(); ++i) {
+    if (audio.frame_rate != calc::kLoopRates[i]) continue;
+    rate_items_[i]->SetMarked(true);
+    SelectLoopRate(i);
+    break;
+  }
+  if (audio.channel_count == 1 || audio.channel_count == 2) {
+    bool stereo = audio.channel_count == 2;
+    TEST5->SetText(stereo ? "Stereo" : "Mono");
+    (stereo ? MonoRadio : StereoRadio)->SetValue(B_CONTROL_OFF);
+    (stereo ? StereoRadio : MonoRadio)->SetValue(B_CONTROL_ON);
+    PostMessage(stereo ? codes::kStereo : codes::kMono);
+    return;
+  }
+  // The module counts in mono or stereo only: the selection stays, and so do the file's lengths.
+  TEST5->SetText((std::to_string(audio.channel_count) + " channels").c_str());
+}
+
+// The file's size, the file kept for the tempo attribute, and the tempo of its duration.
+void MainMenuWindow::FinishImport(std::unique_ptr<AudioImport> import) {
+  import->file->ReleaseTrack(import->track);
+  import->track = nullptr;
+  AttributeFile = std::make_unique<BFile>(&import->ref, B_READ_ONLY);
+  off_t size = 0;
+  if (AttributeFile->GetSize(&size) == B_OK) LoopBytesTextControl->SetText(std::to_string(size).c_str());
+  float bars = calc::ReadReal(LoopBarsTextControl->Text());
+  LoopBpmTextControl->SetText(calc::RealText(calc::TempoOfFile(import->duration, bars)).c_str());
+}
+
+// Shows the error text and holds the import, and every message that comes meanwhile, for the
+// pause; the window keeps drawing, so the text can be read.
+void MainMenuWindow::PauseImport(std::unique_ptr<AudioImport> import, const char* error, AudioImport::Next next) {
+  ErrorString->SetText(error);
+  import->next = next;
+  BMessage pause_over(codes::kImportPauseOver);
+  import->pause_over = std::make_unique<BMessageRunner>(BMessenger(this), &pause_over, kErrorPause);
+  paused_import_ = std::move(import);
+}
+
+// Once the pause is over the import goes on, and then the messages held during it are handled
+// in the order they came, before any that came later.
+void MainMenuWindow::HoldDuringImportPause(BMessage* message) {
+  if (message->what != codes::kImportPauseOver) {
+    paused_import_->held.push_back(*message);
+    return;
+  }
+  std::unique_ptr<AudioImport> import = std::move(paused_import_);
+  std::deque<BMessage> held = std::move(import->held);
+  import->pause_over.reset();
+  switch (import->next) {
+    case AudioImport::Next::kTrack:
+      ImportTrack(std::move(import));
+      break;
+    case AudioImport::Next::kFinish:
+      FinishImport(std::move(import));
+      break;
+    case AudioImport::Next::kEnd:
+      break;
+  }
+  while (!held.empty()) {
+    if (paused_import_ != nullptr) {
+      // A held message started an import that paused in turn: the rest wait for it.
+      for (BMessage& later : held) paused_import_->held.push_back(std::move(later));
+      return;
+    }
+    BMessage next = std::move(held.front());
+    held.pop_front();
+    DispatchMessage(&next);
+  }
+}
+
+// The tempo shown, as the file's "BPM" attribute; a refused write tells why.
+void MainMenuWindow::WriteBpmAttribute() {
+  if (AttributeFile == nullptr) return;
+  float tempo = calc::ReadReal(LoopBpmTextControl->Text());
+  ssize_t written = AttributeFile->WriteAttr(kBpmAttribute, B_FLOAT_TYPE, 0, &tempo, sizeof tempo);
+  // Just the reason: the line sits over the tempo field, and a longer text would not fit it.
+  ErrorString->SetText(written < 0 ? StatusText(status_t(written)) : "");
+}
