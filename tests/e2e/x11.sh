@@ -53,8 +53,19 @@ wait_exit() {
   [ "$status" -eq "$expected" ] || fail "the program ended with status $status, not $expected"
 }
 
-# Asks a window to close as a window manager's close button does.
+# Asks a window to close as a window manager's close button does, until it has gone: under load
+# Qt now and then drops a close request that arrives right after a popup or another window closed.
 close_window() {
+  for _ in 1 2 3 4 5; do
+    request_close "$1"
+    for _ in $(seq 20); do
+      xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
+      sleep 0.1
+    done
+  done
+}
+
+request_close() {
   /usr/bin/python3 - "$1" <<'PY'
 import sys
 from Xlib import X, display, protocol
