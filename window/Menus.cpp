@@ -24,8 +24,8 @@ constexpr ItemSpec kModuleItems[] = {
     {"Note Frequency Calc", codes::kFrequencyModule, 'F', 0},
 };
 
-BMenuItem* NewItem(const ItemSpec& spec) {
-  return new BMenuItem(spec.label, new BMessage(spec.code), spec.shortcut, spec.modifiers);
+BMenuItem* NewItem(const ItemSpec& item) {
+  return new BMenuItem(item.label, new BMessage(item.code), item.shortcut, item.modifiers);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void MainMenuWindow::BuildMenus() {
   file_menu->AddSeparatorItem();
   file_menu->AddItem(NewItem({"Quit", codes::kQuit, 'Q', 0}));
 
-  for (const ItemSpec& spec : kModuleItems) modules_menu->AddItem(NewItem(spec));
+  for (const ItemSpec& item : kModuleItems) modules_menu->AddItem(NewItem(item));
   modules_menu->ItemAt(0)->SetMarked(true);
   modules_menu->SetRadioMode(true);
 }

@@ -41,8 +41,8 @@ const NoteField kNoteFields[calc::kNoteLengthCount] = {
 void MainMenuWindow::BuildNoteLengthControls() {
   BpmTextControl = NewDisplayField(note_length_panel_, "BpmTextControl", codes::kTempo, BRect(20, 65, 100, 90));
   for (int row = 0; row < calc::kNoteLengthCount; ++row) {
-    const NoteField& spec = kNoteFields[row];
-    note_length_fields_[size_t(row)] = NewDisplayField(note_length_panel_, spec.name, spec.code, spec.frame);
+    const NoteField& field = kNoteFields[row];
+    note_length_fields_[size_t(row)] = NewDisplayField(note_length_panel_, field.name, field.code, field.frame);
   }
 }
 

@@ -84,10 +84,10 @@ void MainMenuWindow::BuildTimeCodeFields() {
   for (size_t row = 0; row < time_code_fields_.size(); ++row) {
     const char digit = char('1' + row);
     for (size_t column = 0; column < time_code_fields_[row].size(); ++column) {
-      const Column& spec = kColumns[column];
-      const std::string name = spec.name + std::string(1, digit) + "TextControl";
-      const BRect frame(spec.left, kRowTops[row], spec.left + kFieldWidth, kRowTops[row] + kFieldHeight);
-      BTextControl* field = NewDisplayField(code_panel_, name.c_str(), FieldCode(spec, digit), frame, "00");
+      const Column& col = kColumns[column];
+      const std::string name = col.name + std::string(1, digit) + "TextControl";
+      const BRect frame(col.left, kRowTops[row], col.left + kFieldWidth, kRowTops[row] + kFieldHeight);
+      BTextControl* field = NewDisplayField(code_panel_, name.c_str(), FieldCode(col, digit), frame, "00");
       StyleDisplayField(field, B_ALIGN_CENTER);  // the digits of a time code stand centred in their boxes
       time_code_fields_[row][column] = field;
     }

@@ -24,7 +24,7 @@ struct TwoInputFields {
 using TwoInputCalc = std::string (*)(const char* first, const char* second);
 
 // Builds the fields in the order first input, second input, result.
-TwoInputFields NewTwoInputFields(BView* panel, const TwoInputFieldSpec (&specs)[3]);
+TwoInputFields NewTwoInputFields(BView* panel, const TwoInputFieldSpec (&layout)[3]);
 
 // A commit of either input writes the result from both inputs' current texts. The result field is
 // never read back: its commit changes nothing.

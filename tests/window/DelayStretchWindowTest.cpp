@@ -80,19 +80,19 @@ class TwoInputWindowTest : public WindowFixture, public testing::WithParamInterf
 TEST_P(TwoInputWindowTest, ReadoutsAtTheirFramesWithConsistentInitialTexts) {
   const TwoInputModule& module = GetParam();
   EXPECT_FALSE(window_->FindView(module.panel)->IsHidden());
-  for (const FieldSpec& spec : {module.first, module.second, module.result}) {
-    BTextControl* field = Field(spec.name);
-    EXPECT_EQ(field->Parent(), window_->FindView(module.panel)) << spec.name;
-    EXPECT_EQ(field->Frame(), spec.frame) << spec.name;
-    EXPECT_EQ(Text(spec.name), spec.initial);
+  for (const FieldSpec& field_info : {module.first, module.second, module.result}) {
+    BTextControl* field = Field(field_info.name);
+    EXPECT_EQ(field->Parent(), window_->FindView(module.panel)) << field_info.name;
+    EXPECT_EQ(field->Frame(), field_info.frame) << field_info.name;
+    EXPECT_EQ(Text(field_info.name), field_info.initial);
     alignment label, text;
     field->GetAlignment(&label, &text);
-    EXPECT_EQ(text, B_ALIGN_RIGHT) << spec.name;
+    EXPECT_EQ(text, B_ALIGN_RIGHT) << field_info.name;
     BFont font;
     rgb_color color;
     field->TextView()->GetFontAndColor(&font, &color);
-    EXPECT_EQ(color, (rgb_color{255, 202, 0, 255})) << spec.name;
-    EXPECT_EQ(field->TextView()->ViewColor(), (rgb_color{0, 0, 0, 255})) << spec.name;
+    EXPECT_EQ(color, (rgb_color{255, 202, 0, 255})) << field_info.name;
+    EXPECT_EQ(field->TextView()->ViewColor(), (rgb_color{0, 0, 0, 255})) << field_info.name;
   }
   // Committing either input unchanged computes from the current text of the other.
   for (const FieldSpec& input : {module.first, module.second}) {
