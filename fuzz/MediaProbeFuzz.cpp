@@ -16,7 +16,7 @@
 namespace {
 
 // The name hints at a format, so the input is tried under several.
-constexpr const char* kExtensions[] = {".wav", ".mp3", ".flac", ".ogg", ".m4a", ".aiff", ""};
+constexpr const char* kExtensions[] = {".wav", ".mp3", ".flac", ".ogg", ".m4a", ".aiff", ".ac3", ""};
 
 std::string folder;
 
