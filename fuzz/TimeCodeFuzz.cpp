@@ -14,27 +14,10 @@ struct Format {
   int dropped;  // frame numbers missing at the start of each minute but every tenth
 };
 
-Format FormatOf(timecode_type type) {
-  switch (type) {
-    case B_TIMECODE_100:
-      return {100, 0};
-    case B_TIMECODE_75:
-      return {75, 0};
-    case B_TIMECODE_30_DROP_2:
-      return {30, 2};
-    case B_TIMECODE_30_DROP_4:
-      return {30, 4};
-    case B_TIMECODE_25:
-      return {25, 0};
-    case B_TIMECODE_24:
-      return {24, 0};
-    case B_TIMECODE_18:
-      return {18, 0};
-    case B_TIMECODE_30:
-      break;
-  }
-  return {30, 0};
-}
+// By timecode_type, 1 to 8.
+constexpr Format kFormats[] = {{}, {100, 0}, {75, 0}, {30, 0}, {30, 2}, {30, 4}, {25, 0}, {24, 0}, {18, 0}};
+
+Format FormatOf(timecode_type type) { return kFormats[type]; }
 
 bool SameFields(const BTimeCode& a, const BTimeCode& b) {
   return a.Hours() == b.Hours() && a.Minutes() == b.Minutes() && a.Seconds() == b.Seconds() &&
