@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "calc/Convert.h"
 #include "calc/NoteLength.h"
 #include "calc/NumberText.h"
 
@@ -19,11 +18,11 @@ float TempoOfLoop(float seconds, float bars) {
   return one_bar_tempo * bars;
 }
 
-// The whole units of one bar times the bar count, truncated; the product is exact (31 by 24
-// bits fit a long double) so that no rounding lifts it to the next integer.
+// The whole units of one bar times the bar count, truncated. Both factors are floats, so the
+// product is exact in a long double and no rounding lifts it to the next integer. Only the
+// result is limited to 32 bits: a bar longer than that range can still make a short loop.
 std::string WholeUnitsOfBars(float per_bar, float bars) {
-  if (!std::isfinite(per_bar)) return kNoValueText;
-  long double product = static_cast<long double>(TruncateToInt32(per_bar)) * bars;
+  long double product = std::trunc(static_cast<long double>(per_bar)) * bars;
   return IntegerText(double(std::trunc(product)));
 }
 

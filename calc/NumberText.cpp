@@ -8,8 +8,6 @@
 
 #include "calc/Convert.h"
 
-#include "calc/Convert.h"
-
 namespace calc {
 
 float ReadReal(const char* text) { return text != nullptr ? float(std::atof(text)) : 0.0f; }

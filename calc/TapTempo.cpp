@@ -10,12 +10,14 @@ namespace calc {
 
 std::int32_t TapInterval(std::int64_t last_tap, std::int64_t this_tap) {
   using Limits = std::numeric_limits<std::int32_t>;
-  // Unsigned subtraction: defined for any clock values. Where the gap fits in 32 bits it is
-  // exactly the wrap-around difference of the low 32 bits.
-  auto gap = std::int64_t(std::uint64_t(this_tap) - std::uint64_t(last_tap));
-  if (gap > Limits::max()) return Limits::max();
-  if (gap < Limits::min()) return Limits::min();
-  return std::int32_t(gap);
+  // The distance between the two clock values, in unsigned arithmetic, never wraps, however far
+  // apart they are. Where it fits in 32 bits it is exactly the wrap-around difference of the
+  // low 32 bits.
+  const bool forward = this_tap >= last_tap;
+  const std::uint64_t distance =
+      forward ? std::uint64_t(this_tap) - std::uint64_t(last_tap) : std::uint64_t(last_tap) - std::uint64_t(this_tap);
+  if (forward) return distance > std::uint64_t(Limits::max()) ? Limits::max() : std::int32_t(distance);
+  return distance > std::uint64_t(Limits::max()) + 1 ? Limits::min() : std::int32_t(-std::int64_t(distance));
 }
 
 std::string TempoAfterTap(TapMode mode, const char* tempo_text, std::int32_t interval) {

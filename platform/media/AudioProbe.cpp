@@ -28,16 +28,31 @@ struct PacketTotals {
   int64 bytes = 0;
 };
 
+// A stream without a rate or channels is no sign of audio: the readers of bare streams (FLAC,
+// AC-3) take any bytes, an empty file too, under their file name extension.
 bool IsAudio(const AVStream* stream) {
-  return stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO &&
-         (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0;
+  const AVCodecParameters* codec = stream->codecpar;
+  return codec->codec_type == AVMEDIA_TYPE_AUDIO && (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0 &&
+         codec->sample_rate > 0 && codec->ch_layout.nb_channels > 0;
 }
 
-// The length an MP3 container states is an estimate; other containers may state none, or one
-// guessed from the bit rate (a truncated file).
+// Samples stored as plain numbers whose stated count needs more bytes than the whole file has:
+// the file was cut short after its header was written.
+bool ClaimsMoreThanTheFileHolds(const AVFormatContext* context, const AVStream* stream) {
+  const AVCodecParameters* codec = stream->codecpar;
+  if (!SampleCodingOf(codec->codec_id).raw || stream->duration == AV_NOPTS_VALUE) return false;
+  const int64 frame_bits = int64(av_get_bits_per_sample(codec->codec_id)) * codec->ch_layout.nb_channels;
+  const int64 frames = av_rescale_q(stream->duration, stream->time_base, AVRational{1, codec->sample_rate});
+  const int64 size = avio_size(context->pb);
+  return frame_bits > 0 && size >= 0 && frames > size * 8 / frame_bits;
+}
+
+// The length an MP3 container states is an estimate; other containers may state none, one
+// guessed from the bit rate, or one longer than what a truncated file holds.
 bool CountsFramesByPackets(const AVFormatContext* context, const AVStream* stream) {
   return stream->codecpar->codec_id == AV_CODEC_ID_MP3 || stream->duration == AV_NOPTS_VALUE ||
-         context->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE;
+         context->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE ||
+         ClaimsMoreThanTheFileHolds(context, stream);
 }
 
 // A Vorbis header holds only a nominal bit rate.
@@ -82,7 +97,7 @@ int64 CountFrames(const AVFormatContext* context, const AVStream* stream, const 
 TrackFacts FactsOf(const AVFormatContext* context, const AVStream* stream, const PacketTotals& totals) {
   const AVCodecParameters* codec = stream->codecpar;
   TrackFacts facts;
-  if (codec->codec_id == AV_CODEC_ID_NONE || codec->sample_rate <= 0 || codec->ch_layout.nb_channels <= 0) {
+  if (codec->codec_id == AV_CODEC_ID_NONE) {
     facts.status = B_MEDIA_NO_HANDLER;
     return facts;
   }

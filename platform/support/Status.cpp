@@ -14,6 +14,7 @@ const char* StatusText(status_t status) {
     case B_IO_ERROR: return "read or write error";
     case B_MEDIA_NO_HANDLER: return "not an audio file";
     case B_NO_MEMORY: return "out of memory";
+    case B_LINK_LIMIT: return "too many symbolic links";
     case B_NAME_NOT_FOUND: return "name not found";
     case B_BAD_VALUE: return "bad value";
     default: return "failed";
@@ -33,6 +34,7 @@ status_t StatusFromErrno(int error) {
     case ENOSPC:
     case EDQUOT: return B_DEVICE_FULL;
     case EISDIR: return B_BAD_TYPE;
+    case ELOOP: return B_LINK_LIMIT;
     case EINVAL:
     case ENAMETOOLONG: return B_BAD_VALUE;
     default: return B_IO_ERROR;

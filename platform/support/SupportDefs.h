@@ -30,6 +30,7 @@ enum : status_t {
   B_IO_ERROR = -12,
   B_MEDIA_NO_HANDLER = -13,
   B_NO_MEMORY = -14,
+  B_LINK_LIMIT = -15,
 };
 
 using type_code = uint32;

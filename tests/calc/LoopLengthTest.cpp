@@ -114,6 +114,8 @@ TEST(LoopLengthTest, ZeroNegativeAndNonFiniteInputsGiveDefinedTexts) {
       {0.001f, 1, {96000, 4}, {nullptr, "2147483647", "2147483647", "239999.98"}},
       {120, 1e30f, kCdStereo, {nullptr, "2147483647", "2147483647", "2000000030094932439753377710080.00"}},
       {120, -1e30f, kCdStereo, {nullptr, "-2147483648", "-2147483648", "-2000000030094932439753377710080.00"}},
+      // A bar beyond 32 bits (6144000000 bytes) in a loop of a fraction of a bar is within them.
+      {0.015f, 0.015f, {96000, 4}, {nullptr, "23039999", "92159997", "240.00"}},
   };
   for (const Case& c : from_tempo) ExpectTexts(calc::LoopFromTempo(c.given, c.bars, c.format), c.expected, Context(c));
 

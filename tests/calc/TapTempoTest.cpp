@@ -26,6 +26,11 @@ TEST(TapTempoTest, IntervalIsTheGapInMicrosecondsAcrossAWrapOfTheLowBits) {
       {1'000, 1'000 + (std::int64_t(1) << 31), kLongest},
       {1'000, 1'000 + kLowBitsWrap + 500'000, kLongest},
       {0, std::numeric_limits<std::int64_t>::max(), kLongest},
+      // Further apart than 64 bits can count, in either direction.
+      {std::numeric_limits<std::int64_t>::min(), 10, kLongest},
+      {10, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int32_t>::min()},
+      {500'000, 0, -500'000},
+      {std::int64_t(1) << 31, 0, std::numeric_limits<std::int32_t>::min()},
   };
   for (const auto& c : cases) EXPECT_EQ(calc::TapInterval(c.last, c.now), c.interval) << c.last << " to " << c.now;
 }

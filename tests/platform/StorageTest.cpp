@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include "platform/support/Status.h"
 #include "platform/support/TypeConstants.h"
 #include "tests/fixtures/Fixtures.h"
+#include "tests/platform/UnprivilegedUser.h"
 
 namespace fs = std::filesystem;
 
@@ -218,6 +218,8 @@ TEST(AttributeTest, AReadOnlyFileRefusesWithAReason) {
   fs::permissions(dir.Path(), fs::perms(0755));
   std::string path = CopyFixture(dir, "wav-s16.wav", "read-only.wav");
   fs::permissions(path, fs::perms(0444));
+  const std::string before = FileBytes(path);
+  const fs::file_time_type modified = fs::last_write_time(path);
   entry_ref ref = RefFor(path);
   BFile file(&ref, B_READ_ONLY);
   ASSERT_EQ(file.InitCheck(), B_OK);
@@ -229,6 +231,10 @@ TEST(AttributeTest, AReadOnlyFileRefusesWithAReason) {
   EXPECT_EQ(result, B_PERMISSION_DENIED);
   EXPECT_STREQ(StatusText(status_t(result)), "file is read-only");
   EXPECT_EQ(RawAttribute(path, "user.BPM"), "<none>");
+  EXPECT_EQ(RawAttribute(path, "user.BPM.type"), "<none>");
+  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_EQ(fs::last_write_time(path), modified);
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0444));
 }
 
 TEST(AttributeTest, AFileSystemWithoutUserAttributesRefusesWithAReason) {
@@ -267,8 +273,12 @@ TEST(AttributeTest, AFileDeletedSinceItWasOpenedRefusesWithAReason) {
 
   // A file put in its place is another file: the old object does not write to it.
   CopyFixture(dir, "wav-s16.wav", kOddName);
+  const fs::file_time_type modified = fs::last_write_time(path);
   EXPECT_EQ(WriteBpm(file, 140), B_ENTRY_NOT_FOUND);
   EXPECT_EQ(RawAttribute(path, "user.BPM"), "<none>");
+  EXPECT_EQ(RawAttribute(path, "user.BPM.type"), "<none>");
+  EXPECT_EQ(FileBytes(path), FileBytes(FixturePath("wav-s16.wav")));
+  EXPECT_EQ(fs::last_write_time(path), modified);
 }
 
 }  // namespace
