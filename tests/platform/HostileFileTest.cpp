@@ -16,7 +16,6 @@
 #include "platform/storage/File.h"
 #include "platform/support/Status.h"
 #include "tests/fixtures/Fixtures.h"
-#include "tests/platform/UnprivilegedUser.h"
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,6 @@
 #include "platform/support/Status.h"
 #include "platform/support/TypeConstants.h"
 #include "tests/fixtures/Fixtures.h"
-#include "tests/platform/UnprivilegedUser.h"
 
 namespace fs = std::filesystem;
 

@@ -46,6 +46,23 @@ std::vector<BTextControl*> TextControlsOf(const BWindow* window) {
   return fields;
 }
 
+// Patch Change Calc shows a program number in all three of its fields, the typed one included;
+// its octal field shows a bank-and-patch name ("A 11" to "B 88"), or nothing for a number that
+// has none.
+bool IsPatchChangeField(const std::string& name) {
+  return name == "ZeroBasedTextControl" || name == "OneBasedTextControl" || name == "OctTextControl";
+}
+
+bool IsOctalName(const std::string& text) {
+  return text.empty() || (text.size() == 4 && (text[0] == 'A' || text[0] == 'B') && text[1] == ' ' &&
+                          text[2] >= '1' && text[2] <= '8' && text[3] >= '1' && text[3] <= '8');
+}
+
+bool ShowsAResult(const BTextControl* field, const std::string& shown) {
+  if (std::string(field->Name()) == "OctTextControl") return IsOctalName(shown);
+  return IsNumberOrNoValue(shown);
+}
+
 // Like RunUntilIdle, but a computation that keeps posting fails the test instead of hanging it.
 bool Settles() {
   for (int handled = 0; handled < 10000; ++handled)
@@ -56,8 +73,9 @@ bool Settles() {
 class HostileTextTest : public WindowFixture, public testing::WithParamInterface<HostileText> {};
 
 // Each module in turn, and in it each field that it shows: the typed text is committed, and
-// then the typed field keeps it while every other field shows a number, "---", or what it
-// showed before anything was computed into it (its initial text or a text typed into it).
+// then the typed field keeps it (or, in Patch Change Calc, shows the number read from it) while
+// every other field shows a result, or what it showed before anything was computed into it (its
+// initial text or a text typed into it).
 TEST_P(HostileTextTest, EveryFieldTakesItAndEveryResultStaysANumber) {
   const std::string& typed = GetParam().text;
   std::vector<BTextControl*> fields = TextControlsOf(window_);
@@ -80,11 +98,15 @@ TEST_P(HostileTextTest, EveryFieldTakesItAndEveryResultStaysANumber) {
       ASSERT_TRUE(Settles()) << module << ": " << name;
       typed_into[field] = true;
       untouched[field] = typed;
-      EXPECT_EQ(field->Text(), typed) << module << ": " << name;
+      if (IsPatchChangeField(name)) {
+        EXPECT_TRUE(field->Text() == typed || ShowsAResult(field, field->Text())) << module << ": " << name;
+      } else {
+        EXPECT_EQ(field->Text(), typed) << module << ": " << name;
+      }
       for (BTextControl* other : fields) {
         const std::string shown = other->Text();
         if (untouched[other] != shown) untouched[other].reset();
-        EXPECT_TRUE(untouched[other] || IsNumberOrNoValue(shown))
+        EXPECT_TRUE(untouched[other] || ShowsAResult(other, shown))
             << module << ": after " << name << ", " << other->Name() << " shows \"" << shown << "\"";
       }
     }
