@@ -51,8 +51,12 @@ bool RunUntil(const std::function<bool()>& condition) {
 }
 
 bool SendUntil(FakeKeyboard& keyboard, const MidiBytes& probe, const std::function<bool()>& condition) {
+  return SendUntil(keyboard, std::vector<MidiBytes>{probe}, condition);
+}
+
+bool SendUntil(FakeKeyboard& keyboard, const std::vector<MidiBytes>& probes, const std::function<bool()>& condition) {
   for (bigtime_t start = system_time(); system_time() - start < kPatience;) {
-    keyboard.Send(probe);
+    for (const MidiBytes& probe : probes) keyboard.Send(probe);
     bigtime_t sent = system_time();
     while (system_time() - sent < kProbeInterval) {
       RunUntilIdle();

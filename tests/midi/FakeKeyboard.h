@@ -39,6 +39,8 @@ bool RunUntil(const std::function<bool()>& condition);
 // Sends the probe again and again until the condition holds: events sent before a connection
 // is made are lost, so every test first waits for one to get through.
 bool SendUntil(FakeKeyboard& keyboard, const MidiBytes& probe, const std::function<bool()>& condition);
+// The same with probes sent one after the other.
+bool SendUntil(FakeKeyboard& keyboard, const std::vector<MidiBytes>& probes, const std::function<bool()>& condition);
 // The other way round: `send` makes the program send a program change on channel 1. It is
 // called until the keyboard hears one, then once more with a last number that is waited for,
 // so nothing of the handshake is in flight when the keyboard's record is cleared at the end.

@@ -42,6 +42,13 @@ std::set<std::string> AttributeNames(const std::string& path) {
   return found;
 }
 
+// Bytes that are no audio format's.
+std::string Noise() {
+  std::string noise(5000, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = char(i * 7919 % 251);
+  return noise;
+}
+
 // The window on its Loop/Sample module, on a clock the test moves over the import's pauses.
 class AudioImportTest : public WindowFixture {
  protected:
@@ -255,9 +262,7 @@ TEST_F(AudioImportTest, AHugeFileShowsItsWholeSizeAndFrameCount) {
 }
 
 TEST_F(AudioImportTest, WhatIsNotAudioShowsBothErrorsEachForItsPauseAndEnds) {
-  std::string noise(5000, '\0');
-  for (size_t i = 0; i < noise.size(); ++i) noise[i] = char(i * 7919 % 251);
-  WriteFile(dir_.Path("noise.mp3"), noise);
+  WriteFile(dir_.Path("noise.mp3"), Noise());
   WriteFile(dir_.Path("empty.wav"), "");
   WriteFile(dir_.Path("notes.txt"), "Verse at 120, chorus at 128.\n");
   WriteFile(dir_.Path("cut.wav"), FileBytes(FixturePath("wav-s16.wav")).substr(0, 40));
@@ -306,6 +311,90 @@ TEST_F(AudioImportTest, ATrackThatCannotBeReadShowsItsErrorAndEndsTheImport) {
   EXPECT_EQ(Status("ErrorString"), kBadTrack);
   EXPECT_EQ(Status("TEST3"), "192.00");
   EXPECT_EQ(Text("LoopSamplesTextControl"), "4410");
+}
+
+// The choice names a path: the import reads whatever is there when it runs.
+TEST_F(AudioImportTest, AFileDeletedAfterItWasChosenShowsBothErrorsAndLeavesNothingBehind) {
+  std::string earlier = CopyFixture("wav-s16.wav", "earlier.wav");
+  std::string path = CopyFixture("wav-mono.wav", "take.wav");
+  ShowLoopModule();
+  Import(earlier);
+  const std::vector<std::string> earlier_lengths = Lengths();
+  Choose(path);
+  fs::remove(path);
+  RunUntilIdle();
+  EXPECT_STREQ(window_->Title(), "take.wav");
+  EXPECT_EQ(Status("ErrorString"), kNoFormat);
+  EndPause();
+  EXPECT_EQ(Status("ErrorString"), kNoTrack);
+  EndPause();
+  EXPECT_EQ(Status("TEST5"), "Stereo");
+  EXPECT_EQ(Lengths(), earlier_lengths);
+  Post(FourCC("bpma"));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(RawAttribute(earlier, "user.BPM"), "<none>");
+}
+
+TEST_F(AudioImportTest, AFileReplacedAfterItWasChosenIsReadAsItIsNowAndLeftAsItIs) {
+  WriteFile(dir_.Path("noise"), Noise());
+  const struct {
+    std::string replacement;
+    const char* error;
+    const char* rate;
+  } cases[] = {{FixturePath("wav-24k.wav"), "", "24000.00"}, {dir_.Path("noise"), kNoFormat, "44100.00"}};
+  ShowLoopModule();
+  for (const auto& c : cases) {
+    Import(FixturePath("wav-s16.wav"));
+    std::string path = CopyFixture("wav-mono.wav", "take.wav");
+    std::string replacement = dir_.Path("replacement");
+    fs::copy_file(c.replacement, replacement);
+    const std::string bytes = FileBytes(replacement);
+    Choose(path);
+    fs::rename(replacement, path);
+    RunUntilIdle();
+    EXPECT_EQ(Status("ErrorString"), c.error) << c.replacement;
+    EXPECT_EQ(Status("TEST2"), c.rate) << c.replacement;
+    EndPause();
+    EndPause();
+    EXPECT_EQ(FileBytes(path), bytes) << c.replacement;
+    EXPECT_EQ(AttributeNames(path), std::set<std::string>{}) << c.replacement;
+    fs::remove(path);
+  }
+}
+
+// The import goes on with the file it opened; the one put in its place is not touched.
+TEST_F(AudioImportTest, AFileReplacedDuringThePauseEndsTheImportAndLeavesTheNewFileAlone) {
+  WriteFile(dir_.Path("take.wav"), "not audio at all");
+  std::string replacement = CopyFixture("wav-mono.wav", "replacement.wav");
+  const std::string bytes = FileBytes(replacement);
+  ShowLoopModule();
+  Import(dir_.Path("take.wav"));
+  EXPECT_EQ(Status("ErrorString"), kNoFormat);
+  fs::rename(replacement, dir_.Path("take.wav"));
+  EndPause();
+  EXPECT_EQ(Status("ErrorString"), kNoTrack);
+  EndPause();
+  Post(FourCC("bpma"));
+  EXPECT_EQ(FileBytes(dir_.Path("take.wav")), bytes);
+  EXPECT_EQ(AttributeNames(dir_.Path("take.wav")), std::set<std::string>{});
+  // The window goes on: imported now, the new file is read.
+  Import(dir_.Path("take.wav"));
+  EXPECT_EQ(Status("ErrorString"), "");
+  EXPECT_EQ(Status("TEST5"), "Mono");
+}
+
+// The tempo belongs to the file that was imported: a file put in its place afterwards gets none.
+TEST_F(AudioImportTest, AFileReplacedAfterTheImportGetsNoAttribute) {
+  std::string path = CopyFixture("wav-s16.wav", "take.wav");
+  std::string replacement = CopyFixture("wav-mono.wav", "replacement.wav");
+  const std::string bytes = FileBytes(replacement);
+  ShowLoopModule();
+  Import(path);
+  fs::rename(replacement, path);
+  Post(FourCC("bpma"));
+  EXPECT_EQ(Status("ErrorString"), "file not found");
+  EXPECT_EQ(FileBytes(path), bytes);
+  EXPECT_EQ(AttributeNames(path), std::set<std::string>{});
 }
 
 TEST_F(AudioImportTest, TheErrorTextIsDrawnDuringThePause) {
@@ -445,6 +534,7 @@ TEST_F(AudioImportTest, ARefusedWriteShowsWhy) {
   fs::remove(path);
   Post(FourCC("bpma"));
   EXPECT_EQ(Status("ErrorString"), "file not found");
+  EXPECT_FALSE(fs::exists(path));
 }
 
 TEST_F(AudioImportTest, TheErrorLineHasItsLookAndHoldsEveryTextWhole) {
