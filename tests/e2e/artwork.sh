@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program started away from the source tree finds its images beside itself, draws
-# them on a real X server, and shows the about box from the "File" menu.
+# The real program started away from the source tree finds its images (beside itself in the
+# build, in the data directory once installed), draws them on a real X server, and shows the
+# about box from the "File" menu.
 set -u
 program=$(realpath "$1")
 images=$(realpath "$(dirname "$0")/../../images")
