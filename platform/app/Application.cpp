@@ -9,6 +9,7 @@
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/app/MessagePump.h"
+#include "platform/interface/Accessible.h"
 #include "platform/interface/Window.h"
 
 BApplication* be_app = nullptr;
@@ -31,6 +32,7 @@ void EnsureQtApplication() {
   QApplication::setWindowIcon(icon);
   // Lets the desktop match the windows to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(TEMPORI_APP_ID));
+  platform::InstallAccessibleViews();
 }
 
 }  // namespace
