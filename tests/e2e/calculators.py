@@ -12,15 +12,18 @@ PANELS = ["Note Length Calc", "Loop/Sample Calc", "Time Code Calc", "Delay Calc"
           "Patch Change Calc", "Note Frequency Calc"]
 
 
-def switch(program, shortcut, title, panel_name):
-    """Switches module with its shortcut; only that module's panel is then shown."""
+def switch(program, shortcut, title, panel_name, size):
+    """Switches module with its shortcut: the window takes the module's title and size, and only
+    the module's panel is shown. Returns the panel."""
     key(shortcut)
     window = program.window(title)
     panel = program.panel(window, panel_name)
     others = [name for name in PANELS if name != panel_name and showing(find(window, name, "filler"))]
     if others:
         fail(f"{', '.join(others)} still shown beside {panel_name}")
-    return window, panel
+    wait_for(f"the window to be {size[0]} x {size[1]}", lambda: (lambda box: (box.width, box.height) == size)(
+        window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)))
+    return panel
 
 
 def note_length(program, window):
@@ -34,7 +37,7 @@ def note_length(program, window):
 
 
 def loop_sample(program):
-    _, panel = switch(program, "ctrl+l", "Tempori - Loop/Sample", "Loop/Sample Calc")
+    panel = switch(program, "ctrl+l", "Tempori - Loop/Sample", "Loop/Sample Calc", (383, 321))
     type_into(program.field(panel, "BPM"), "120")
     field_texts(program, panel, {"Samples": "88200", "Bytes": "352800", "Seconds": "2.00"})
     program.choose(program.field(panel, "Sample Rate"), 3, "48 kHz")
@@ -46,19 +49,19 @@ def loop_sample(program):
 
 
 def two_inputs(program):
-    _, panel = switch(program, "ctrl+d", "Tempori - Delay", "Delay Calc")
+    panel = switch(program, "ctrl+d", "Tempori - Delay", "Delay Calc", (331, 321))
     type_into(program.field(panel, "Tempo"), "100")
     field_texts(program, panel, {"Delay": "600.00"})
     type_into(program.field(panel, "Beat Frequency"), "0")
     field_texts(program, panel, {"Delay": "---"})
 
-    _, panel = switch(program, "ctrl+s", "Tempori - Time Stretch", "Time Stretch Calc")
+    panel = switch(program, "ctrl+s", "Tempori - Time Stretch", "Time Stretch Calc", (331, 321))
     type_into(program.field(panel, "Target Tempo"), "96")
     field_texts(program, panel, {"Stretch": "125.00"})
 
 
 def time_code(program):
-    _, panel = switch(program, "ctrl+t", "Tempori - Time Code", "Time Code Calc")
+    panel = switch(program, "ctrl+t", "Tempori - Time Code", "Time Code Calc", (383, 321))
     type_into(program.field(panel, "Seconds, first time code"), "59")
     type_into(program.field(panel, "Frames, first time code"), "29")
     type_into(program.field(panel, "Frames, second time code"), "1")
@@ -71,7 +74,7 @@ def time_code(program):
 
 
 def patch_change(program):
-    _, panel = switch(program, "ctrl+p", "Tempori - Patch Change", "Patch Change Calc")
+    panel = switch(program, "ctrl+p", "Tempori - Patch Change", "Patch Change Calc", (331, 261))
     type_into(program.field(panel, "0 based"), "10")
     field_texts(program, panel, {"1 based": "11", "Octal": "A 23"})
     type_into(program.field(panel, "Octal"), "b 23")
@@ -79,7 +82,7 @@ def patch_change(program):
 
 
 def note_frequency(program):
-    _, panel = switch(program, "ctrl+f", "Tempori - Note Frequency", "Note Frequency Calc")
+    panel = switch(program, "ctrl+f", "Tempori - Note Frequency", "Note Frequency Calc", (331, 261))
     note = program.field(panel, "MIDI note")
     program.choose(note, 70, " 69   A4")
     field_texts(program, panel, {"Fundamental": "440.00", "Seventh overtone": "3520.00",
@@ -106,8 +109,11 @@ def main(path):
         time_code(program)
         patch_change(program)
         note_frequency(program)
-        about_box(program, program.window("Tempori - Note Frequency"))
-        program.focus("Tempori - Note Frequency")
+        # Back on Note Length from a shorter module: full size again, the lengths as they were.
+        panel = switch(program, "ctrl+n", "Tempori - Note Length", "Note Length Calc", (733, 321))
+        field_texts(program, panel, {"Tempo": "240.00", "Quarter": "250"})
+        about_box(program, window)
+        program.focus("Tempori - Note Length")
         key("ctrl+q")
         program.wait_exit(0)
     print("e2e calculators: passed")
