@@ -5,7 +5,8 @@
 class AboutBoxView;
 class AboutBoxWindow;
 
-inline constexpr const char* kTemporiSignature = "application/x-vnd.Ostrel-Tempori";
+// Set by the build from the application's metadata.
+inline constexpr const char* kTemporiSignature = TEMPORI_SIGNATURE;
 
 // Opens the first calculator window and ends the program when the last one closes. It keeps the
 // about box, which every window's "About Tempori..." shows and which never counts as a window.

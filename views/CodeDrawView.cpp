@@ -17,6 +17,8 @@ constexpr PanelLine kSumLine[] = {{{100, 224}, {270, 224}}};
 constexpr PanelLine kDivider[] = {{{205, 40}, {205, 105}}};
 }  // namespace
 
+CodeDrawView::CodeDrawView(BRect frame, const char* name) : PanelView(frame, name, "Time Code Calc") {}
+
 void CodeDrawView::Draw(BRect) {
   DrawFrame(Background<CodeDrawView>(), 2);
   DrawLabels(kTexts, kCaptions);
@@ -26,5 +28,5 @@ void CodeDrawView::Draw(BRect) {
   StrokeLines(kSumLine);
   StrokeLines(kTwoBoxBorder);
   StrokeLines(kDivider);
-  DrawTitle("Time Code Calc");
+  DrawTitle();
 }

@@ -5,7 +5,7 @@
 // The panel of Time Code Calc: the three rows read as a written sum.
 class CodeDrawView : public PanelView {
  public:
-  using PanelView::PanelView;
+  CodeDrawView(BRect frame, const char* name);
 
   void Draw(BRect updateRect) override;
 };

@@ -9,9 +9,11 @@ constexpr PanelText kTexts[] = {
 };
 }  // namespace
 
+DelayDrawView::DelayDrawView(BRect frame, const char* name) : PanelView(frame, name, "Delay Calc") {}
+
 void DelayDrawView::Draw(BRect) {
   DrawFrame(Background<DelayDrawView>(), 2);
   DrawLabels(kTexts);
-  DrawTitle("Delay Calc");
+  DrawTitle();
   StrokeLines(kResultRowBorder);
 }

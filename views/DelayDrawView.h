@@ -5,7 +5,7 @@
 // The panel of Delay Calc.
 class DelayDrawView : public PanelView {
  public:
-  using PanelView::PanelView;
+  DelayDrawView(BRect frame, const char* name);
 
   void Draw(BRect updateRect) override;
 };

@@ -13,10 +13,12 @@ constexpr PanelText kCaptions[] = {
 constexpr PanelLine kHeadingLines[] = {{{10, 115}, {23, 115}}, {{320, 115}, {135, 115}}};
 }  // namespace
 
+FreqDrawView::FreqDrawView(BRect frame, const char* name) : PanelView(frame, name, "Note Frequency Calc") {}
+
 void FreqDrawView::Draw(BRect) {
   DrawFrame(Background<FreqDrawView>(), 2);
   DrawLabels(kTexts, kCaptions);
   StrokeLines(kShortBorder);
   StrokeLines(kHeadingLines);
-  DrawTitle("Note Frequency Calc");
+  DrawTitle();
 }

@@ -5,7 +5,7 @@
 // The panel of Note Frequency Calc.
 class FreqDrawView : public PanelView {
  public:
-  using PanelView::PanelView;
+  FreqDrawView(BRect frame, const char* name);
 
   void Draw(BRect updateRect) override;
 };

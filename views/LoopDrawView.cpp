@@ -13,10 +13,12 @@ constexpr PanelText kCaptions[] = {{"Sample Rate", {20, 81}}, {"Stereo", {225, 7
 constexpr PanelLine kDivider[] = {{{195, 105}, {195, 290}}};
 }  // namespace
 
+LoopDrawView::LoopDrawView(BRect frame, const char* name) : PanelView(frame, name, "Loop/Sample Calc") {}
+
 void LoopDrawView::Draw(BRect) {
   DrawFrame(Background<LoopDrawView>(), 2);
   DrawLabels(kTexts, kCaptions);
   StrokeLines(kTwoBoxBorder);
   StrokeLines(kDivider);
-  DrawTitle("Loop/Sample Calc");
+  DrawTitle();
 }

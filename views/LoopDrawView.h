@@ -5,7 +5,7 @@
 // The panel of Loop/Sample Calc and the audio-file import.
 class LoopDrawView : public PanelView {
  public:
-  using PanelView::PanelView;
+  LoopDrawView(BRect frame, const char* name);
 
   void Draw(BRect updateRect) override;
 };

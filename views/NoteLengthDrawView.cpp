@@ -74,6 +74,8 @@ void DrawGlyph(BView* view, const NoteValue& value, const NoteRow& row) {
 
 }  // namespace
 
+NoteLengthDrawView::NoteLengthDrawView(BRect frame, const char* name) : PanelView(frame, name, "Note Length Calc") {}
+
 void NoteLengthDrawView::Draw(BRect) {
   DrawFrame(Background<NoteLengthDrawView>(), 3);
   DrawLabels(kTexts, kCaptions);
@@ -84,5 +86,5 @@ void NoteLengthDrawView::Draw(BRect) {
     for (const NoteRow& row : kRows)
       if (!value.whole || row.mark == Mark::kNone) DrawGlyph(this, value, row);
 
-  DrawTitle("Note Length Calc");
+  DrawTitle();
 }

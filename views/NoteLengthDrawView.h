@@ -5,7 +5,7 @@
 // The panel of Note Length Calc and Tap tempo: frame lines and a note glyph beside each field.
 class NoteLengthDrawView : public PanelView {
  public:
-  using PanelView::PanelView;
+  NoteLengthDrawView(BRect frame, const char* name);
 
   void Draw(BRect updateRect) override;
 };

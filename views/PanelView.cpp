@@ -13,7 +13,10 @@ constexpr BPoint kTitlePen(10, 33);
 
 }  // namespace
 
-PanelView::PanelView(BRect frame, const char* name) : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW) {}
+PanelView::PanelView(BRect frame, const char* name, const char* title)
+    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), title_(title) {
+  SetAccessibleName(title);
+}
 
 void PanelView::AttachedToWindow() {
   SetFont(be_fixed_font, B_FONT_ALL);
@@ -56,9 +59,9 @@ void PanelView::StrokeLines(std::span<const PanelLine> lines) {
   for (const PanelLine& line : lines) StrokeLine(line.from, line.to);
 }
 
-void PanelView::DrawTitle(const char* title) {
+void PanelView::DrawTitle() {
   SetFont(be_bold_font, B_FONT_ALL);
   SetFontSize(24);
   MovePenTo(kTitlePen);
-  DrawString(title);
+  DrawString(title_);
 }

@@ -22,7 +22,8 @@ struct PanelLine {
 // first, the module's title in bold inside the box.
 class PanelView : public BView {
  public:
-  PanelView(BRect frame, const char* name);
+  // The title is drawn in the title box and is the panel's accessible name.
+  PanelView(BRect frame, const char* name, const char* title);
 
   // The default drawing settings every pass of Draw starts from.
   void AttachedToWindow() override;
@@ -42,5 +43,8 @@ class PanelView : public BView {
   // In the current font and colour.
   void DrawTexts(std::span<const PanelText> texts);
   void StrokeLines(std::span<const PanelLine> lines);
-  void DrawTitle(const char* title);
+  void DrawTitle();
+
+ private:
+  const char* title_;
 };

@@ -8,9 +8,11 @@ constexpr PanelText kTexts[] = {{"MIDI #", {20, 70}}, {"Octal", {20, 170}}};
 constexpr PanelText kCaptions[] = {{"0 based, 0-127", {20, 100}}, {"1 based, 1-128", {180, 100}}};
 }  // namespace
 
+PatchDrawView::PatchDrawView(BRect frame, const char* name) : PanelView(frame, name, "Patch Change Calc") {}
+
 void PatchDrawView::Draw(BRect) {
   DrawFrame(Background<PatchDrawView>(), 2);
   DrawLabels(kTexts, kCaptions);
   StrokeLines(kShortBorder);
-  DrawTitle("Patch Change Calc");
+  DrawTitle();
 }

@@ -5,7 +5,7 @@
 // The panel of Patch Change Calc.
 class PatchDrawView : public PanelView {
  public:
-  using PanelView::PanelView;
+  PatchDrawView(BRect frame, const char* name);
 
   void Draw(BRect updateRect) override;
 };

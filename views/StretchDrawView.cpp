@@ -9,9 +9,11 @@ constexpr PanelText kTexts[] = {
 };
 }  // namespace
 
+StretchDrawView::StretchDrawView(BRect frame, const char* name) : PanelView(frame, name, "Time Stretch Calc") {}
+
 void StretchDrawView::Draw(BRect) {
   DrawFrame(Background<StretchDrawView>(), 2);
   DrawLabels(kTexts);
-  DrawTitle("Time Stretch Calc");
+  DrawTitle();
   StrokeLines(kResultRowBorder);
 }

@@ -5,7 +5,7 @@
 // The panel of Time Stretch Calc.
 class StretchDrawView : public PanelView {
  public:
-  using PanelView::PanelView;
+  StretchDrawView(BRect frame, const char* name);
 
   void Draw(BRect updateRect) override;
 };

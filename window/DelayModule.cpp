@@ -4,9 +4,9 @@
 
 namespace {
 const TwoInputFieldSpec kDelayFields[] = {
-    {"DelayBpmTextControl", FourCC("dbpm"), "120.00"},
-    {"DelayFreqTextControl", FourCC("dfrq"), "4.0"},
-    {"DelayTextControl", FourCC("ddel"), "500.00"},
+    {"DelayBpmTextControl", "Tempo", FourCC("dbpm"), "120.00"},
+    {"DelayFreqTextControl", "Beat Frequency", FourCC("dfrq"), "4.0"},
+    {"DelayTextControl", "Delay", FourCC("ddel"), "500.00"},
 };
 }  // namespace
 

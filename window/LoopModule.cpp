@@ -101,17 +101,20 @@ void MainMenuWindow::BuildLoopControls() {
     rates->AddItem(rate_items_[i]);
   }
   LoopMenuField = new BMenuField(BRect(120, 65, 190, 100), "LoopMenuField", nullptr, rates);
+  LoopMenuField->SetAccessibleName("Sample Rate");
   loop_panel_->AddChild(LoopMenuField);
 
   // Captioned "Stereo" and "Mono" by the panel.
   StereoRadio = new BRadioButton(BRect(200, 60, 215, 80), "StereoRadio", nullptr, new BMessage(codes::kStereo));
+  StereoRadio->SetAccessibleName("Stereo");
   loop_panel_->AddChild(StereoRadio);
   StereoRadio->SetValue(B_CONTROL_ON);
   MonoRadio = new BRadioButton(BRect(200, 80, 215, 100), "MonoRadio", nullptr, new BMessage(codes::kMono));
+  MonoRadio->SetAccessibleName("Mono");
   loop_panel_->AddChild(MonoRadio);
 
-  LoopBarsTextControl =
-      NewDisplayField(loop_panel_, "LoopBarsTextControl", codes::kLoopBars, BRect(127, 116, 147, 136), "1");
+  LoopBarsTextControl = NewDisplayField(loop_panel_, "LoopBarsTextControl", "Number of Bars", codes::kLoopBars,
+                                        BRect(127, 116, 147, 136), "1");
   StyleDisplayField(LoopBarsTextControl, B_ALIGN_CENTER);
 
   std::unique_ptr<BPicture> up_off = RecordBarFace(loop_panel_, kReleased, kUpTriangle);
@@ -120,9 +123,11 @@ void MainMenuWindow::BuildLoopControls() {
   std::unique_ptr<BPicture> down_on = RecordBarFace(loop_panel_, kPressed, kDownTriangle);
   BarUp = new BPictureButton(BRect(158, 115, 178, 124), "BarUp", up_off.get(), up_on.get(),
                              new BMessage(codes::kBarUp));
+  BarUp->SetAccessibleName("One bar more");
   loop_panel_->AddChild(BarUp);
   BarDown = new BPictureButton(BRect(158, 125, 178, 134), "BarDown", down_off.get(), down_on.get(),
                                new BMessage(codes::kBarDown));
+  BarDown->SetAccessibleName("One bar less");
   loop_panel_->AddChild(BarDown);
 
   ImportButton = new BButton(BRect(45, 232, 160, 252), "ImportButton", "Import Audio File",
@@ -133,13 +138,13 @@ void MainMenuWindow::BuildLoopControls() {
   loop_panel_->AddChild(AttributeButton);
 
   LoopBpmTextControl =
-      NewDisplayField(loop_panel_, "LoopBpmTextControl", codes::kLoopTempo, BRect(290, 125, 362, 165));
-  LoopSamplesTextControl =
-      NewDisplayField(loop_panel_, "LoopSamplesTextControl", codes::kLoopSamples, BRect(290, 165, 362, 195));
+      NewDisplayField(loop_panel_, "LoopBpmTextControl", "BPM", codes::kLoopTempo, BRect(290, 125, 362, 165));
+  LoopSamplesTextControl = NewDisplayField(loop_panel_, "LoopSamplesTextControl", "Samples", codes::kLoopSamples,
+                                           BRect(290, 165, 362, 195));
   LoopBytesTextControl =
-      NewDisplayField(loop_panel_, "LoopBytesTextControl", codes::kLoopBytes, BRect(290, 207, 362, 237));
-  LoopSecondsTextControl =
-      NewDisplayField(loop_panel_, "LoopSecondsTextControl", codes::kLoopSeconds, BRect(290, 252, 362, 282));
+      NewDisplayField(loop_panel_, "LoopBytesTextControl", "Bytes", codes::kLoopBytes, BRect(290, 207, 362, 237));
+  LoopSecondsTextControl = NewDisplayField(loop_panel_, "LoopSecondsTextControl", "Seconds", codes::kLoopSeconds,
+                                           BRect(290, 252, 362, 282));
 }
 
 void MainMenuWindow::HandleLoop(uint32 code) {

@@ -7,5 +7,7 @@ class BTextControl;
 class BView;
 
 // A display field added to a panel: a text control without a label, showing `text`, that sends
-// `code` when the user commits an edit, with the readout look.
-BTextControl* NewDisplayField(BView* panel, const char* name, uint32 code, BRect frame, const char* text = nullptr);
+// `code` when the user commits an edit, with the readout look. Its accessible name is what the
+// panel writes beside it, or says with a glyph.
+BTextControl* NewDisplayField(BView* panel, const char* name, const char* accessible_name, uint32 code, BRect frame,
+                              const char* text = nullptr);

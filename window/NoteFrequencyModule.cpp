@@ -18,14 +18,18 @@ constexpr uint32 kFrequencyResult = FourCC("nofq");
 
 struct FieldSpec {
   const char* name;
+  const char* accessible_name;
   BRect frame;
 };
 
 const FieldSpec kOvertoneFields[calc::kOvertoneCount] = {
-    {"1stOvertoneTextControl", {75, 130, 160, 140}},  {"2ndOvertoneTextControl", {75, 155, 160, 165}},
-    {"3rdOvertoneTextControl", {75, 180, 160, 190}},  {"4thOvertoneTextControl", {75, 205, 160, 215}},
-    {"5thOvertoneTextControl", {220, 130, 305, 140}}, {"6thOvertoneTextControl", {220, 155, 305, 165}},
-    {"7thOvertoneTextControl", {220, 180, 305, 190}},
+    {"1stOvertoneTextControl", "First overtone", {75, 130, 160, 140}},
+    {"2ndOvertoneTextControl", "Second overtone", {75, 155, 160, 165}},
+    {"3rdOvertoneTextControl", "Third overtone", {75, 180, 160, 190}},
+    {"4thOvertoneTextControl", "Fourth overtone", {75, 205, 160, 215}},
+    {"5thOvertoneTextControl", "Fifth overtone", {220, 130, 305, 140}},
+    {"6thOvertoneTextControl", "Sixth overtone", {220, 155, 305, 165}},
+    {"7thOvertoneTextControl", "Seventh overtone", {220, 180, 305, 190}},
 };
 
 }  // namespace
@@ -37,19 +41,22 @@ void MainMenuWindow::BuildNoteMenu() {
     note_items_[size_t(note)] = new BMenuItem(row.label.c_str(), new BMessage(row.code), 0, 0);
     menu->AddItem(note_items_[size_t(note)]);
   }
-  freq_panel_->AddChild(new BMenuField(BRect(20, 70, 190, 100), "FreqMenuField", nullptr, menu,
-                                       B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE));
+  auto* field = new BMenuField(BRect(20, 70, 190, 100), "FreqMenuField", nullptr, menu, B_FOLLOW_LEFT | B_FOLLOW_TOP,
+                               B_WILL_DRAW | B_NAVIGABLE);
+  field->SetAccessibleName("MIDI note");
+  freq_panel_->AddChild(field);
 }
 
 void MainMenuWindow::BuildNoteFrequencyFields() {
-  NoteFreqTextControl = NewDisplayField(freq_panel_, "NoteFreqTextControl", kFrequencyResult, BRect(191, 70, 310, 90));
+  NoteFreqTextControl = NewDisplayField(freq_panel_, "NoteFreqTextControl", "Fundamental", kFrequencyResult, BRect(191, 70, 310, 90));
   for (size_t k = 0; k < overtone_fields_.size(); ++k)
     overtone_fields_[k] =
-        NewDisplayField(freq_panel_, kOvertoneFields[k].name, kFrequencyResult, kOvertoneFields[k].frame);
+        NewDisplayField(freq_panel_, kOvertoneFields[k].name, kOvertoneFields[k].accessible_name, kFrequencyResult,
+                        kOvertoneFields[k].frame);
   XthValueTextControl =
-      NewDisplayField(freq_panel_, "XthValueTextControl", kOvertoneIndex, BRect(170, 205, 210, 215), "8");
-  XOvertoneTextControl =
-      NewDisplayField(freq_panel_, "XOvertoneTextControl", kFrequencyResult, BRect(220, 205, 305, 215));
+      NewDisplayField(freq_panel_, "XthValueTextControl", "Overtone index", kOvertoneIndex, BRect(170, 205, 210, 215), "8");
+  XOvertoneTextControl = NewDisplayField(freq_panel_, "XOvertoneTextControl", "Overtone at index", kFrequencyResult,
+                                         BRect(220, 205, 305, 215));
 }
 
 // A note code comes from the note menu, which has marked its item already, or from elsewhere (a

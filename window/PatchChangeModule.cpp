@@ -17,11 +17,12 @@ constexpr uchar kPatchChannel = 1;
 }  // namespace
 
 void MainMenuWindow::BuildPatchChangeControls() {
-  ZeroBasedTextControl =
-      NewDisplayField(patch_panel_, "ZeroBasedTextControl", codes::kZeroBasedEntry, BRect(20, 110, 100, 125));
-  OneBasedTextControl =
-      NewDisplayField(patch_panel_, "OneBasedTextControl", codes::kOneBasedEntry, BRect(180, 110, 260, 125));
-  OctTextControl = NewDisplayField(patch_panel_, "OctTextControl", codes::kOctalEntry, BRect(20, 185, 100, 200));
+  ZeroBasedTextControl = NewDisplayField(patch_panel_, "ZeroBasedTextControl", "0 based", codes::kZeroBasedEntry,
+                                         BRect(20, 110, 100, 125));
+  OneBasedTextControl = NewDisplayField(patch_panel_, "OneBasedTextControl", "1 based", codes::kOneBasedEntry,
+                                        BRect(180, 110, 260, 125));
+  OctTextControl =
+      NewDisplayField(patch_panel_, "OctTextControl", "Octal", codes::kOctalEntry, BRect(20, 185, 100, 200));
 }
 
 // Every typed entry ends in the one-based step, which alone sends the program change; a

@@ -4,9 +4,9 @@
 
 namespace {
 const TwoInputFieldSpec kStretchFields[] = {
-    {"StretchOrigTextControl", FourCC("sorg"), "120.00"},
-    {"StretchTargTextControl", FourCC("strg"), "120.0"},
-    {"StretchTextControl", FourCC("sstr"), "100.00"},
+    {"StretchOrigTextControl", "Original Tempo", FourCC("sorg"), "120.00"},
+    {"StretchTargTextControl", "Target Tempo", FourCC("strg"), "120.0"},
+    {"StretchTextControl", "Stretch", FourCC("sstr"), "100.00"},
 };
 }  // namespace
 

@@ -21,9 +21,12 @@ void MainMenuWindow::BuildTapTempoControls() {
   auto* single = new BRadioButton(BRect(310, 55, 325, 75), "SingleRadio", nullptr, new BMessage(kSingleMode),
                                   kControlResizing, kControlFlags);
   single->SetValue(B_CONTROL_ON);
+  single->SetAccessibleName("Single Interval");
   note_length_panel_->AddChild(single);
-  note_length_panel_->AddChild(new BRadioButton(BRect(310, 75, 325, 95), "MeanRadio", nullptr,
-                                                new BMessage(kMeanMode), kControlResizing, kControlFlags));
+  auto* mean = new BRadioButton(BRect(310, 75, 325, 95), "MeanRadio", nullptr, new BMessage(kMeanMode),
+                                kControlResizing, kControlFlags);
+  mean->SetAccessibleName("Round with Last Value");
+  note_length_panel_->AddChild(mean);
   note_length_panel_->AddChild(new BButton(BRect(170, 62, 290, 86), "TapTempoButton", "Tap Tempo",
                                            new BMessage(kTap), kControlResizing, kControlFlags));
 }

@@ -39,12 +39,17 @@ constexpr Format kFormats[] = {
 
 struct Column {
   const char* name;
+  const char* accessible_name;
   const char* code;
   float left;
 };
 
-constexpr Column kColumns[] = {{"Hour", "hr", 111}, {"Minute", "mn", 151}, {"Second", "sc", 191}, {"Frame", "fr", 231}};
+constexpr Column kColumns[] = {
+    {"Hour", "Hours", "hr", 111}, {"Minute", "Minutes", "mn", 151}, {"Second", "Seconds", "sc", 191},
+    {"Frame", "Frames", "fr", 231}};
 constexpr float kRowTops[] = {147, 187, 237};
+// What a field's accessible name says of its row: "Hours, first time code".
+constexpr const char* kRowNames[] = {"first time code", "second time code", "result"};
 constexpr float kFieldWidth = 30;
 constexpr float kFieldHeight = 20;
 constexpr float kPlusSize = 18;
@@ -71,13 +76,18 @@ void MainMenuWindow::BuildTimeCodeSelectors() {
   // No item is marked at start: the title names the format selected at start.
   auto* menu = new BPopUpMenu("30 Frame Non-Drop", true, true, B_ITEMS_IN_COLUMN);
   for (const Format& format : kFormats) menu->AddItem(new BMenuItem(format.label, new BMessage(format.code), 0, 0));
-  code_panel_->AddChild(new BMenuField(BRect(50, 70, 190, 100), "CodeMenuField", nullptr, menu,
-                                       B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE));
+  auto* field = new BMenuField(BRect(50, 70, 190, 100), "CodeMenuField", nullptr, menu, B_FOLLOW_LEFT | B_FOLLOW_TOP,
+                               B_WILL_DRAW | B_NAVIGABLE);
+  field->SetAccessibleName("Time Code Format");
+  code_panel_->AddChild(field);
 
   auto* add = new BRadioButton(BRect(220, 55, 235, 75), "AddRadio", nullptr, new BMessage(kAdd));
   add->SetValue(B_CONTROL_ON);
+  add->SetAccessibleName("Add");
   code_panel_->AddChild(add);
-  code_panel_->AddChild(new BRadioButton(BRect(220, 75, 235, 95), "SubRadio", nullptr, new BMessage(kSubtract)));
+  auto* subtract = new BRadioButton(BRect(220, 75, 235, 95), "SubRadio", nullptr, new BMessage(kSubtract));
+  subtract->SetAccessibleName("Subtract");
+  code_panel_->AddChild(subtract);
 }
 
 void MainMenuWindow::BuildTimeCodeFields() {
@@ -86,8 +96,10 @@ void MainMenuWindow::BuildTimeCodeFields() {
     for (size_t column = 0; column < time_code_fields_[row].size(); ++column) {
       const Column& col = kColumns[column];
       const std::string name = col.name + std::string(1, digit) + "TextControl";
+      const std::string accessible_name = col.accessible_name + std::string(", ") + kRowNames[row];
       const BRect frame(col.left, kRowTops[row], col.left + kFieldWidth, kRowTops[row] + kFieldHeight);
-      BTextControl* field = NewDisplayField(code_panel_, name.c_str(), FieldCode(col, digit), frame, "00");
+      BTextControl* field =
+          NewDisplayField(code_panel_, name.c_str(), accessible_name.c_str(), FieldCode(col, digit), frame, "00");
       StyleDisplayField(field, B_ALIGN_CENTER);  // the digits of a time code stand centred in their boxes
       time_code_fields_[row][column] = field;
     }

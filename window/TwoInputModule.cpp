@@ -10,7 +10,8 @@ const BRect kFrames[] = {{20, 75, 100, 100}, {20, 145, 100, 170}, {130, 235, 190
 TwoInputFields NewTwoInputFields(BView* panel, const TwoInputFieldSpec (&layout)[3]) {
   BTextControl* fields[3];
   for (int i = 0; i < 3; ++i)
-    fields[i] = NewDisplayField(panel, layout[i].name, layout[i].code, kFrames[i], layout[i].initial_text);
+    fields[i] = NewDisplayField(panel, layout[i].name, layout[i].accessible_name, layout[i].code, kFrames[i],
+                                layout[i].initial_text);
   return {fields[0], fields[1], fields[2]};
 }
 

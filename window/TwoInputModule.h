@@ -11,6 +11,7 @@ class BView;
 // and Time Stretch Calc, whose fields stand at the same frames on their own panels.
 struct TwoInputFieldSpec {
   const char* name;
+  const char* accessible_name;
   uint32 code;
   const char* initial_text;
 };

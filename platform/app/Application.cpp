@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QStyleFactory>
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/app/MessagePump.h"
+#include "platform/interface/Accessible.h"
 #include "platform/interface/Window.h"
 
 BApplication* be_app = nullptr;
@@ -23,10 +25,14 @@ void EnsureQtApplication() {
   auto* qt = new QApplication(argc, argv);
   qt->setQuitOnLastWindowClosed(false);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
-  // The large and the mini icon, embedded in the executable.
+  // The icons embedded in the executable, one file per size.
   QIcon icon;
-  for (const char* file : {":/data/tempori-16.png", ":/data/tempori-32.png"}) icon.addFile(QString::fromUtf8(file));
+  QDir icons(QStringLiteral(":/icons"));
+  for (const QString& file : icons.entryList(QDir::Files)) icon.addFile(icons.filePath(file));
   QApplication::setWindowIcon(icon);
+  // Lets the desktop match the windows to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TEMPORI_APP_ID));
+  platform::InstallAccessibleViews();
 }
 
 }  // namespace

@@ -28,4 +28,6 @@ void BMenuField::UpdateLabel() {
   BMenuItem* marked = menu_->IsLabelFromMarked() ? menu_->FindMarked() : nullptr;
   shown_ = marked != nullptr ? marked->Label() : menu_->Name();
   button_->setText(QString::fromUtf8(shown_.c_str()).replace("&", "&&"));
+  // The field's accessible name is what it chooses; the choice itself is read as its description.
+  button_->setAccessibleDescription(QString::fromUtf8(shown_.c_str()));
 }

@@ -1,5 +1,6 @@
 #include "platform/interface/StringView.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 
 #include "platform/interface/ViewWidget.h"
@@ -13,6 +14,9 @@ BStringView::BStringView(BRect frame, const char* name, const char* text, uint32
 void BStringView::SetText(const char* text) {
   text_ = text ? text : "";
   Invalidate();
+  // Its text is its accessible name, unless it was given one.
+  QAccessibleEvent changed(Widget(), QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void BStringView::SetAlignment(alignment align) {

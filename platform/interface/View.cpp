@@ -205,6 +205,8 @@ bool BView::IsHidden() const { return hide_count_ > 0 || (parent_ != nullptr && 
 
 void BView::Invalidate() { widget_->update(); }
 
+void BView::SetAccessibleName(const char* name) { widget_->setAccessibleName(QString::fromUtf8(name ? name : "")); }
+
 void BView::SetViewColor(rgb_color color) {
   view_color_ = color;
   widget_->update();

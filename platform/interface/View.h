@@ -56,6 +56,8 @@ class BView : public BHandler {
   // True when this view or one of its parents is hidden.
   bool IsHidden() const;
   void Invalidate();
+  // What assistive technology such as a screen reader calls the view.
+  void SetAccessibleName(const char* name);
 
   // Drawing state. What a pass of Draw changes lasts only until the pass ends; what is set
   // outside Draw, as AttachedToWindow does, is where every pass starts.

@@ -16,6 +16,8 @@ class ViewWidget : public QWidget {
  public:
   explicit ViewWidget(BView* view) : view_(view) {}
 
+  BView* View() const { return view_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -15,8 +15,10 @@ std::atomic<int32> get_bitmap_calls{0};
 QStringList CandidatePaths(const QString& name) {
   if (QDir::isAbsolutePath(name)) return {name};
   QStringList paths = {QDir::current().filePath(name)};
-  if (QCoreApplication::instance() != nullptr) paths << QDir(QCoreApplication::applicationDirPath()).filePath(name);
-  paths << QDir(QStringLiteral(TEMPORI_DATA_DIR)).filePath(name);
+  if (QCoreApplication::instance() == nullptr) return paths;
+  const QDir program(QCoreApplication::applicationDirPath());
+  paths << program.filePath(name);
+  paths << QDir(program.filePath(QStringLiteral(TEMPORI_DATA_FROM_BINARY))).filePath(name);
   return paths;
 }
 

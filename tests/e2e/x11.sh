@@ -15,6 +15,9 @@ start_x11() {
   export DISPLAY=":$(cat "$E2E_DIR/display")"
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$E2E_DIR"
+  # Without a session bus a program on this display would start one of its own that outlives
+  # the test; a script that needs one runs under dbus-run-session, which sets its own.
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
 }
 
 stop_x11() {

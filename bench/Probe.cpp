@@ -1,0 +1,97 @@
+#include "bench/Probe.h"
+
+#include <stdio.h>
+#include <time.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+
+namespace bench {
+namespace {
+
+// Calls `then` once after the first paint event that `accept` admits has been handled.
+class PaintWatch : public QObject {
+ public:
+  PaintWatch(std::function<bool(QObject*)> accept, std::function<void()> then)
+      : accept_(std::move(accept)), then_(std::move(then)) {}
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !fired_ && accept_(object)) {
+      fired_ = true;
+      // Run after the paint and the flush that follows it.
+      QTimer::singleShot(0, this, then_);
+    }
+    return false;
+  }
+
+ private:
+  std::function<bool(QObject*)> accept_;
+  std::function<void()> then_;
+  bool fired_ = false;
+};
+
+long ResidentKilobytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  return -1;
+}
+
+}  // namespace
+
+int64_t MonotonicMicros() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return int64_t(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
+}
+
+void WhenFirstPainted(std::function<void()> then) {
+  qApp->installEventFilter(new PaintWatch([](QObject* object) { return object->isWidgetType(); }, std::move(then)));
+}
+
+void ReportStartUp() {
+  WhenFirstPainted([] {
+    printf("first_paint_us=%lld\n", static_cast<long long>(MonotonicMicros()));
+    QTimer::singleShot(1000, [] {
+      printf("rss_kb=%ld\n", ResidentKilobytes());
+      fflush(stdout);
+      std::_Exit(0);
+    });
+  });
+}
+
+void ReportCommitLatency(QLineEdit* input, const std::vector<QWidget*>& results, int rounds) {
+  for (int round = 0; round < rounds; ++round) {
+    input->setText(round % 2 == 0 ? QStringLiteral("121") : QStringLiteral("120"));
+    QEventLoop loop;
+    size_t painted = 0;
+    int64_t done = 0;
+    std::vector<std::unique_ptr<PaintWatch>> watches;
+    for (QWidget* result : results) {
+      watches.push_back(std::make_unique<PaintWatch>([](QObject*) { return true; }, [&] {
+        if (++painted < results.size()) return;
+        done = MonotonicMicros();
+        loop.quit();
+      }));
+      result->installEventFilter(watches.back().get());
+    }
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    const int64_t start = MonotonicMicros();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(input, &enter);
+    loop.exec();
+    printf("latency_us=%lld\n", done != 0 ? static_cast<long long>(done - start) : -1LL);
+  }
+  fflush(stdout);
+}
+
+}  // namespace bench
