@@ -1,11 +1,34 @@
+#include <execinfo.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
+
+namespace {
+
+// A crash prints where it happened, so that one seen once on another machine can be found.
+// The sanitizer builds have a report of their own.
+void ReportCrash(int signal) {
+  void* frames[64];
+  const int count = backtrace(frames, 64);
+  backtrace_symbols_fd(frames, count, STDERR_FILENO);
+  std::signal(signal, SIG_DFL);
+  raise(signal);
+}
+
+void ReportCrashes() {
+#ifndef __SANITIZE_ADDRESS__
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, ReportCrash);
+#endif
+}
+
+}  // namespace
 
 // Tests run headless unless told otherwise, and never in the user's own runtime directory.
 int main(int argc, char** argv) {
+  ReportCrashes();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   if (getenv("XDG_RUNTIME_DIR") == nullptr) {
     static std::string runtime = "/tmp/tempori-tests-XXXXXX";

@@ -7,13 +7,9 @@
 #include "platform/midi/MidiSystem.h"
 
 using platform::DeviceOf;
-using platform::ListPorts;
-using platform::PortEntry;
+using platform::OthersPorts;
 
 namespace {
-
-constexpr const char* kInputName = "MIDI In";
-constexpr const char* kOutputName = "MIDI Out";
 
 constexpr uchar kNoteOn = 0x90;
 constexpr uchar kProgramChange = 0xC0;
@@ -22,17 +18,16 @@ bool IsDataByte(uchar byte) { return byte < 0x80; }
 
 uint32 NowInMilliseconds() { return uint32(system_time() / 1000); }
 
-const PortEntry* FindPort(const std::vector<PortEntry>& ports, const std::string& name) {
-  auto whole = std::find_if(ports.begin(), ports.end(), [&](const PortEntry& p) { return p.name == name; });
+const std::string* FindPort(const std::vector<std::string>& ports, const std::string& name) {
+  auto whole = std::find(ports.begin(), ports.end(), name);
   if (whole != ports.end()) return &*whole;
-  auto start = std::find_if(ports.begin(), ports.end(), [&](const PortEntry& p) { return p.name.starts_with(name); });
+  auto start = std::find_if(ports.begin(), ports.end(), [&](const std::string& p) { return p.starts_with(name); });
   return start != ports.end() ? &*start : nullptr;
 }
 
 }  // namespace
 
-BMidiPort::BMidiPort(const char* name) : connection_(platform::MidiConnection::Open()) {
-  if (connection_ != nullptr) connection_->Input().setCallback(Deliver, this);
+BMidiPort::BMidiPort(const char* name) : connection_(platform::MidiConnection::Open(Deliver, this)) {
   if (name != nullptr) Open(name);
 }
 
@@ -44,14 +39,16 @@ BMidiPort::~BMidiPort() {
 
 bool BMidiPort::Usable() const { return connection_ != nullptr && connection_->Usable(); }
 
-int32 BMidiPort::CountDevices() { return Usable() ? int32(ListPorts(connection_->Input()).size()) : 0; }
+std::vector<std::string> BMidiPort::Sources() { return Usable() ? OthersPorts(connection_->Sources()) : std::vector<std::string>{}; }
+
+int32 BMidiPort::CountDevices() { return int32(Sources().size()); }
 
 status_t BMidiPort::GetDeviceName(int32 index, char* name, size_t bufferSize) {
   if (name == nullptr || bufferSize == 0) return B_BAD_VALUE;
-  if (!Usable() || index < 0) return B_BAD_INDEX;
-  std::vector<PortEntry> ports = ListPorts(connection_->Input());
+  if (index < 0) return B_BAD_INDEX;
+  std::vector<std::string> ports = Sources();
   if (size_t(index) >= ports.size()) return B_BAD_INDEX;
-  const std::string& full = ports[size_t(index)].name;
+  const std::string& full = ports[size_t(index)];
   size_t length = std::min(full.size(), bufferSize - 1);
   std::memcpy(name, full.data(), length);
   name[length] = '\0';
@@ -61,33 +58,27 @@ status_t BMidiPort::GetDeviceName(int32 index, char* name, size_t bufferSize) {
 status_t BMidiPort::Open(const char* name) {
   Close();
   if (name == nullptr || *name == '\0' || !Usable()) return B_ERROR;
-  // Indexes shift as ports come and go, so the port is looked up right before it is opened.
-  std::vector<PortEntry> ports = ListPorts(connection_->Input());
-  const PortEntry* port = FindPort(ports, name);
+  std::vector<std::string> ports = Sources();
+  const std::string* port = FindPort(ports, name);
   if (port == nullptr) return B_NAME_NOT_FOUND;
-  connection_->Input().openPort(port->index, kInputName);
-  if (!connection_->Input().isPortOpen()) return B_ERROR;
-  port_name_ = port->name;
+  if (!connection_->ListenTo(*port)) return B_ERROR;
+  port_name_ = *port;
   OpenOutputOfDevice();
   return B_OK;
 }
 
 // The same port where the system has ports both ways (ALSA), else one of the same device.
 void BMidiPort::OpenOutputOfDevice() {
-  std::vector<PortEntry> outputs = ListPorts(connection_->Output());
-  auto same_port =
-      std::find_if(outputs.begin(), outputs.end(), [&](const PortEntry& p) { return p.name == port_name_; });
+  std::vector<std::string> outputs = OthersPorts(connection_->Destinations());
+  auto same_port = std::find(outputs.begin(), outputs.end(), port_name_);
   auto same_device = std::find_if(outputs.begin(), outputs.end(),
-                                  [&](const PortEntry& p) { return DeviceOf(p.name) == DeviceOf(port_name_); });
+                                  [&](const std::string& p) { return DeviceOf(p) == DeviceOf(port_name_); });
   auto output = same_port != outputs.end() ? same_port : same_device;
-  if (output != outputs.end()) connection_->Output().openPort(output->index, kOutputName);
+  if (output != outputs.end()) connection_->TalkTo(*output);
 }
 
 void BMidiPort::Close() {
-  if (Usable()) {
-    connection_->Input().closePort();
-    connection_->Output().closePort();
-  }
+  if (Usable()) connection_->Disconnect();
   port_name_.clear();
 }
 
@@ -104,20 +95,20 @@ void BMidiPort::Stop() {
 
 void BMidiPort::ProgramChange(uchar channel, uchar programNumber, uint32) {
   if (channel < 1 || channel > 16 || !IsDataByte(programNumber)) return;
-  if (!Usable() || !connection_->Output().isPortOpen()) return;
+  if (!Usable() || !connection_->Talking()) return;
   const uchar event[] = {uchar(kProgramChange | (channel - 1)), programNumber};
-  connection_->Output().sendMessage(event, sizeof event);
+  connection_->Send(event, sizeof event);
 }
 
 // On the MIDI system's thread.
-void BMidiPort::Deliver(double, std::vector<unsigned char>* bytes, void* target) {
+void BMidiPort::Deliver(const unsigned char* bytes, size_t size, void* target) {
   auto* port = static_cast<BMidiPort*>(target);
   std::lock_guard lock(port->delivery_mutex_);
-  if (!port->delivering_ || bytes->size() < 2 || !IsDataByte((*bytes)[1])) return;
-  const uchar kind = (*bytes)[0] & 0xF0;
-  const uchar channel = uchar(((*bytes)[0] & 0x0F) + 1);
-  if (kind == kNoteOn && bytes->size() >= 3 && IsDataByte((*bytes)[2]))
-    port->SprayNoteOn(channel, (*bytes)[1], (*bytes)[2], NowInMilliseconds());
+  if (!port->delivering_ || size < 2 || !IsDataByte(bytes[1])) return;
+  const uchar kind = bytes[0] & 0xF0;
+  const uchar channel = uchar((bytes[0] & 0x0F) + 1);
+  if (kind == kNoteOn && size >= 3 && IsDataByte(bytes[2]))
+    port->SprayNoteOn(channel, bytes[1], bytes[2], NowInMilliseconds());
   else if (kind == kProgramChange)
-    port->SprayProgramChange(channel, (*bytes)[1], NowInMilliseconds());
+    port->SprayProgramChange(channel, bytes[1], NowInMilliseconds());
 }

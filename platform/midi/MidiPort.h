@@ -8,9 +8,7 @@
 
 #include "platform/midi/Midi.h"
 
-namespace platform {
-class MidiConnection;
-}
+#include "platform/midi/MidiSystem.h"
 
 // A MIDI port of the machine. Started, it passes every note-on and program change that arrives
 // at the open port on to its consumers, on the MIDI system's own thread. Events given to its
@@ -42,8 +40,10 @@ class BMidiPort : public BMidi {
   void ProgramChange(uchar channel, uchar programNumber, uint32 time = B_NOW) override;
 
  private:
-  static void Deliver(double, std::vector<unsigned char>* bytes, void* port);
+  static void Deliver(const unsigned char* bytes, size_t size, void* port);
   bool Usable() const;
+  // Other programs' and devices' ports that feed an input.
+  std::vector<std::string> Sources();
   void OpenOutputOfDevice();
 
   std::unique_ptr<platform::MidiConnection> connection_;  // none without a MIDI system

@@ -1,46 +1,45 @@
 #pragma once
 
-#include <RtMidi.h>
-
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-class JackWatch;
+// Every MIDI client of this program goes by this name, so its own ports can be told apart.
+inline constexpr const char* kMidiClientName = "Tempori";
+
+// Called with each complete event that arrives, on the MIDI system's own thread.
+using MidiReceiver = void (*)(const unsigned char* bytes, size_t size, void* context);
 
 // One connection to the MIDI system the machine offers: the ALSA sequencer where it opens
-// (where hardware keyboards appear), otherwise a running JACK server. Nothing of the MIDI
+// (where hardware keyboards appear), otherwise a running JACK server. It has an input and an
+// output, each connected to at most one port of another program or device. Nothing of the MIDI
 // system reaches stderr.
 class MidiConnection {
  public:
   // Null at once when there is neither.
-  static std::unique_ptr<MidiConnection> Open();
-  ~MidiConnection();
-  MidiConnection(const MidiConnection&) = delete;
-  MidiConnection& operator=(const MidiConnection&) = delete;
+  static std::unique_ptr<MidiConnection> Open(MidiReceiver receiver, void* context);
+  virtual ~MidiConnection() = default;
 
   // False once the JACK server it belongs to has gone: then nothing of it may be used.
-  bool Usable() const;
-  RtMidiIn& Input() { return *input_; }
-  RtMidiOut& Output() { return *output_; }
-
- private:
-  MidiConnection(std::unique_ptr<RtMidiIn> input, std::unique_ptr<RtMidiOut> output, JackWatch* jack);
-
-  std::unique_ptr<RtMidiIn> input_;
-  std::unique_ptr<RtMidiOut> output_;
-  JackWatch* jack_;  // none on ALSA
+  virtual bool Usable() const = 0;
+  // The whole names of the ports that can feed the input, or take the output, in the system's
+  // order, this program's own among them.
+  virtual std::vector<std::string> Sources() = 0;
+  virtual std::vector<std::string> Destinations() = 0;
+  // Each ends that side's earlier connection first.
+  virtual bool ListenTo(const std::string& source) = 0;
+  virtual bool TalkTo(const std::string& destination) = 0;
+  // Both sides.
+  virtual void Disconnect() = 0;
+  virtual bool Talking() const = 0;
+  virtual void Send(const unsigned char* bytes, size_t size) = 0;
 };
 
-// The names of the other programs' and devices' ports, in the system's order; the index of
-// each in the system's own list goes with it.
-struct PortEntry {
-  unsigned int index;
-  std::string name;
-};
-std::vector<PortEntry> ListPorts(RtMidi& side);
+// The names without this program's own ports.
+std::vector<std::string> OthersPorts(const std::vector<std::string>& names);
 
 // The device a port belongs to: the client part of "client:port", without the "-01" that JACK
 // appends when a client name is taken twice.

@@ -9,13 +9,13 @@ constexpr bigtime_t kProbeInterval = 50'000;
 }  // namespace
 
 FakeKeyboard::FakeKeyboard(const std::string& device)
-    : device_(device), out_(RtMidi::UNIX_JACK, device), in_(RtMidi::UNIX_JACK, device) {
-  out_.openVirtualPort("out");
-  in_.setCallback(Record, this);
-  in_.openVirtualPort("in");
-}
+    : device_(device),
+      out_(platform::JackMidiClient::Open(device.c_str(), nullptr, "out", nullptr, nullptr)),
+      in_(platform::JackMidiClient::Open(device.c_str(), "in", nullptr, Record, this)) {}
 
-void FakeKeyboard::Send(MidiBytes bytes) { out_.sendMessage(&bytes); }
+void FakeKeyboard::Send(MidiBytes bytes) {
+  if (out_ != nullptr) out_->Send(bytes.data(), bytes.size());
+}
 
 std::vector<MidiBytes> FakeKeyboard::Received() const {
   std::lock_guard lock(mutex_);
@@ -27,10 +27,10 @@ void FakeKeyboard::ClearReceived() {
   received_.clear();
 }
 
-void FakeKeyboard::Record(double, std::vector<unsigned char>* bytes, void* keyboard) {
+void FakeKeyboard::Record(const unsigned char* bytes, size_t size, void* keyboard) {
   auto* self = static_cast<FakeKeyboard*>(keyboard);
   std::lock_guard lock(self->mutex_);
-  self->received_.push_back(*bytes);
+  self->received_.emplace_back(bytes, bytes + size);
 }
 
 MidiBytes NoteOn(int channel, int note, int velocity) {

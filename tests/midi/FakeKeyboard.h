@@ -1,17 +1,18 @@
 #pragma once
 
-#include <RtMidi.h>
-
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/midi/JackMidiClient.h"
+
 using MidiBytes = std::vector<unsigned char>;
 
-// A MIDI device on the JACK server, as a keyboard with a MIDI in and out shows itself: the port
-// "DEVICE:out" plays into the program, and what the program sends to the device's input (JACK
-// names it "DEVICE-01:in") is recorded.
+// A MIDI device on the JACK server, as a keyboard with a MIDI in and out shows itself through a
+// client for each: the port "DEVICE:out" plays into the program, and what the program sends to
+// the device's input (JACK names it "DEVICE-01:in") is recorded.
 class FakeKeyboard {
  public:
   explicit FakeKeyboard(const std::string& device = "Fake Keyboard");
@@ -22,13 +23,14 @@ class FakeKeyboard {
   void ClearReceived();
 
  private:
-  static void Record(double, std::vector<unsigned char>* bytes, void* keyboard);
+  static void Record(const unsigned char* bytes, size_t size, void* keyboard);
 
   std::string device_;
-  RtMidiOut out_;
-  RtMidiIn in_;
+  // Before the clients, which record into them until they are closed.
   mutable std::mutex mutex_;
   std::vector<MidiBytes> received_;
+  std::unique_ptr<platform::JackMidiClient> out_;
+  std::unique_ptr<platform::JackMidiClient> in_;
 };
 
 MidiBytes NoteOn(int channel, int note, int velocity);

@@ -14,6 +14,7 @@ std::vector<std::string> TakeNames(const char** names) {
 JackGraph::JackGraph() : client_(jack_client_open("Test Graph", JackNoStartServer, nullptr)) {
   if (client_ == nullptr) return;
   jack_set_port_connect_callback(client_, Note, this);
+  jack_set_port_registration_callback(client_, NotePort, this);
   jack_activate(client_);
 }
 
@@ -35,3 +36,5 @@ std::vector<std::string> JackGraph::ConnectionsOf(const std::string& port) const
 void JackGraph::Note(jack_port_id_t, jack_port_id_t, int connected, void* graph) {
   if (!connected) ++static_cast<JackGraph*>(graph)->disconnections_;
 }
+
+void JackGraph::NotePort(jack_port_id_t, int, void* graph) { ++static_cast<JackGraph*>(graph)->port_changes_; }

@@ -19,10 +19,14 @@ class JackGraph {
   std::vector<std::string> ConnectionsOf(const std::string& port) const;
   // How often a connection was broken since this object was made; JACK reports it a moment later.
   int Disconnections() const { return disconnections_; }
+  // How often a port was made or removed since this object was made, reported likewise.
+  int PortChanges() const { return port_changes_; }
 
  private:
   static void Note(jack_port_id_t, jack_port_id_t, int connected, void* graph);
+  static void NotePort(jack_port_id_t, int, void* graph);
 
   jack_client_t* client_;
   std::atomic<int> disconnections_ = 0;
+  std::atomic<int> port_changes_ = 0;
 };

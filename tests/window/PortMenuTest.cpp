@@ -80,6 +80,18 @@ TEST_F(PortMenuTest, ChoosingAPortMovesTheInputToIt) {
   EXPECT_TRUE(Delivers(3, 33));
 }
 
+// libjack's process thread walks the client's ports, so removing one while it runs can crash it:
+// a port change only rewires the ports the window has had from the start.
+TEST_F(PortMenuTest, SwitchingPortsNeitherMakesNorRemovesAPort) {
+  JackGraph from_now;  // hears of the changes after this point only
+  const std::vector<std::string> own_ports = graph_.Ports("^Tempori");
+  for (int32 index : {3, 1, 1, 0}) Choose(index);
+  EXPECT_TRUE(RunUntil([&] { return from_now.Disconnections() >= 4; }));
+  EXPECT_EQ(from_now.PortChanges(), 0);
+  EXPECT_EQ(graph_.Ports("^Tempori"), own_ports);
+  EXPECT_TRUE(Delivers(0, 50));
+}
+
 TEST_F(PortMenuTest, TheNinthAndLaterItemsAreMarkedButChangeNothing) {
   for (int32 index : {8, 9}) {
     Choose(index);

@@ -1,0 +1,150 @@
+#include "platform/midi/JackMidiClient.h"
+
+#include <jack/midiport.h>
+
+#include <cerrno>
+#include <cstdint>
+
+#include "platform/midi/JackWatch.h"
+
+namespace platform {
+namespace {
+
+// Room for a thousand queued events between two cycles.
+constexpr size_t kOutgoingBytes = 16384;
+// Each queued event: its size, then its bytes.
+using EventSize = uint32_t;
+
+template <typename Kept>
+void KeepForever(std::unique_ptr<Kept> kept) {
+  static std::mutex mutex;
+  static auto* all = new std::vector<std::unique_ptr<Kept>>;
+  std::lock_guard lock(mutex);
+  all->push_back(std::move(kept));
+}
+
+jack_port_t* RegisterPort(jack_client_t* client, const char* name, unsigned long flags) {
+  return name != nullptr ? jack_port_register(client, name, JACK_DEFAULT_MIDI_TYPE, flags, 0) : nullptr;
+}
+
+}  // namespace
+
+JackMidiClient::Cycle::~Cycle() {
+  if (outgoing != nullptr) jack_ringbuffer_free(outgoing);
+}
+
+std::unique_ptr<JackMidiClient> JackMidiClient::Open(const char* name, const char* input_port,
+                                                     const char* output_port, MidiReceiver receiver,
+                                                     void* context) {
+  JackWatch* watch = JackWatch::OfRunningServer();
+  if (watch == nullptr) return nullptr;
+  jack_client_t* client = jack_client_open(name, JackNoStartServer, nullptr);
+  if (client == nullptr) return nullptr;
+  auto cycle = std::make_unique<Cycle>();
+  cycle->receiver = receiver;
+  cycle->context = context;
+  cycle->outgoing = jack_ringbuffer_create(kOutgoingBytes);
+  cycle->input = RegisterPort(client, input_port, JackPortIsInput);
+  cycle->output = RegisterPort(client, output_port, JackPortIsOutput);
+  const bool ports_made = (input_port == nullptr || cycle->input != nullptr) &&
+                          (output_port == nullptr || cycle->output != nullptr);
+  if (cycle->outgoing == nullptr || !ports_made || jack_set_process_callback(client, Process, cycle.get()) != 0 ||
+      jack_activate(client) != 0) {
+    jack_client_close(client);
+    return nullptr;
+  }
+  return std::unique_ptr<JackMidiClient>(new JackMidiClient(client, watch, std::move(cycle)));
+}
+
+JackMidiClient::JackMidiClient(jack_client_t* client, JackWatch* watch, std::unique_ptr<Cycle> cycle)
+    : client_(client), watch_(watch), cycle_(std::move(cycle)) {}
+
+JackMidiClient::~JackMidiClient() {
+  if (!Usable()) {
+    cycle_->silenced = true;
+    KeepForever(std::move(cycle_));
+    return;
+  }
+  // Stopped first, so its ports go while no cycle runs.
+  jack_deactivate(client_);
+  jack_client_close(client_);
+}
+
+// On JACK's process thread; nothing here waits or allocates.
+int JackMidiClient::Process(jack_nframes_t frames, void* arg) {
+  auto* cycle = static_cast<Cycle*>(arg);
+  if (cycle->silenced) return 0;
+  if (cycle->input != nullptr && cycle->receiver != nullptr) {
+    void* buffer = jack_port_get_buffer(cycle->input, frames);
+    const uint32_t count = jack_midi_get_event_count(buffer);
+    for (uint32_t index = 0; index < count; ++index) {
+      jack_midi_event_t event;
+      if (jack_midi_event_get(&event, buffer, index) == 0 && event.size > 0)
+        cycle->receiver(event.buffer, event.size, cycle->context);
+    }
+  }
+  if (cycle->output != nullptr) {
+    void* buffer = jack_port_get_buffer(cycle->output, frames);
+    jack_midi_clear_buffer(buffer);
+    EventSize size = 0;
+    while (jack_ringbuffer_peek(cycle->outgoing, reinterpret_cast<char*>(&size), sizeof size) == sizeof size &&
+           jack_ringbuffer_read_space(cycle->outgoing) >= sizeof size + size) {
+      jack_midi_data_t* slot = jack_midi_event_reserve(buffer, 0, size);
+      if (slot == nullptr) break;  // this cycle is full
+      jack_ringbuffer_read_advance(cycle->outgoing, sizeof size);
+      jack_ringbuffer_read(cycle->outgoing, reinterpret_cast<char*>(slot), size);
+    }
+  }
+  return 0;
+}
+
+bool JackMidiClient::Usable() const { return watch_->Alive(); }
+
+std::vector<std::string> JackMidiClient::Ports(unsigned long flags) const {
+  std::vector<std::string> names;
+  if (!watch_->Alive()) return names;
+  const char** ports = jack_get_ports(client_, nullptr, JACK_DEFAULT_MIDI_TYPE, flags);
+  for (const char** port = ports; port != nullptr && *port != nullptr; ++port) names.emplace_back(*port);
+  jack_free(ports);
+  return names;
+}
+
+std::vector<std::string> JackMidiClient::Sources() { return Ports(JackPortIsOutput); }
+
+std::vector<std::string> JackMidiClient::Destinations() { return Ports(JackPortIsInput); }
+
+bool JackMidiClient::Connect(jack_port_t* own, const std::string& other, bool own_is_source) {
+  if (own == nullptr || !Usable()) return false;
+  jack_port_disconnect(client_, own);
+  const char* own_name = jack_port_name(own);
+  const int result = own_is_source ? jack_connect(client_, own_name, other.c_str())
+                                   : jack_connect(client_, other.c_str(), own_name);
+  return result == 0 || result == EEXIST;
+}
+
+bool JackMidiClient::ListenTo(const std::string& source) { return Connect(cycle_->input, source, false); }
+
+bool JackMidiClient::TalkTo(const std::string& destination) {
+  talking_ = Connect(cycle_->output, destination, true);
+  return talking_;
+}
+
+void JackMidiClient::Disconnect() {
+  talking_ = false;
+  if (!Usable()) return;
+  for (jack_port_t* own : {cycle_->input, cycle_->output})
+    if (own != nullptr) jack_port_disconnect(client_, own);
+}
+
+bool JackMidiClient::Talking() const { return talking_; }
+
+void JackMidiClient::Send(const unsigned char* bytes, size_t size) {
+  if (cycle_->output == nullptr || size == 0) return;
+  const EventSize header = EventSize(size);
+  std::lock_guard lock(send_mutex_);
+  if (jack_ringbuffer_write_space(cycle_->outgoing) < sizeof header + size) return;  // full: dropped
+  jack_ringbuffer_write(cycle_->outgoing, reinterpret_cast<const char*>(&header), sizeof header);
+  jack_ringbuffer_write(cycle_->outgoing, reinterpret_cast<const char*>(bytes), size);
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <jack/jack.h>
+#include <jack/ringbuffer.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/midi/MidiSystem.h"
+
+namespace platform {
+
+class JackWatch;
+
+// A client of the running JACK server with at most one MIDI input and one MIDI output port.
+// Its ports are made before it starts and go only after it has stopped: libjack's process
+// thread walks the client's port list, so a port unregistered while it runs can crash it.
+// Switching between other ports only connects and disconnects.
+class JackMidiClient : public MidiConnection {
+ public:
+  // Null when no server runs or it takes no client. JACK adds "-01" and so on to a name that is
+  // taken. A null port name makes no port of that kind.
+  static std::unique_ptr<JackMidiClient> Open(const char* name, const char* input_port, const char* output_port,
+                                              MidiReceiver receiver, void* context);
+  ~JackMidiClient() override;
+
+  bool Usable() const override;
+  std::vector<std::string> Sources() override;
+  std::vector<std::string> Destinations() override;
+  bool ListenTo(const std::string& source) override;
+  bool TalkTo(const std::string& destination) override;
+  void Disconnect() override;
+  bool Talking() const override;
+  // Queued for the next cycle; whatever does not fit into a cycle goes out in the ones after.
+  void Send(const unsigned char* bytes, size_t size) override;
+
+ private:
+  // What the process thread uses; it outlives the client when a gone server keeps that open.
+  struct Cycle {
+    jack_port_t* input = nullptr;
+    jack_port_t* output = nullptr;
+    jack_ringbuffer_t* outgoing = nullptr;
+    MidiReceiver receiver = nullptr;
+    void* context = nullptr;
+    std::atomic<bool> silenced = false;
+    ~Cycle();
+  };
+
+  JackMidiClient(jack_client_t* client, JackWatch* watch, std::unique_ptr<Cycle> cycle);
+  static int Process(jack_nframes_t frames, void* cycle);
+  std::vector<std::string> Ports(unsigned long flags) const;
+  bool Connect(jack_port_t* own, const std::string& other, bool own_is_source);
+
+  jack_client_t* client_;
+  JackWatch* watch_;
+  std::unique_ptr<Cycle> cycle_;
+  std::mutex send_mutex_;
+  bool talking_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <jack/jack.h>
+
+#include <atomic>
+
+namespace platform {
+
+// A JACK server as this process knows it, through a client of its own that is told when the
+// server goes. libjack crashes when it closes a client of a server that has gone once any other
+// client has been opened since, so nothing of a gone server is closed or used again.
+class JackWatch {
+ public:
+  // The watch of the running server: the last one while its server runs, else a new one; null
+  // when no server runs. This never starts a server. Watches live as long as the process: the
+  // notice of a server's end may come at any time.
+  static JackWatch* OfRunningServer();
+
+  // Asks the server, so a server that has just gone counts as gone before its notice arrives.
+  bool Alive();
+
+ private:
+  explicit JackWatch(jack_client_t* client);
+  static void NoteShutdown(void* watch);
+
+  jack_client_t* client_;  // never closed: it is this process's tie to the server
+  std::atomic<bool> gone_ = false;
+};
+
+}  // namespace platform
