@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -24,6 +26,14 @@ void ReportCrashes() {
 #endif
 }
 
+// The tests' own runtime folder, removed when they end.
+std::string runtime_directory = "/tmp/tempori-tests-XXXXXX";
+
+void RemoveRuntimeDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(runtime_directory, ignored);
+}
+
 }  // namespace
 
 // Tests run headless unless told otherwise, and never in the user's own runtime directory.
@@ -31,8 +41,10 @@ int main(int argc, char** argv) {
   ReportCrashes();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   if (getenv("XDG_RUNTIME_DIR") == nullptr) {
-    static std::string runtime = "/tmp/tempori-tests-XXXXXX";
-    if (mkdtemp(runtime.data()) != nullptr) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    if (mkdtemp(runtime_directory.data()) != nullptr) {
+      setenv("XDG_RUNTIME_DIR", runtime_directory.c_str(), 1);
+      std::atexit(RemoveRuntimeDirectory);
+    }
   }
   // Nor the user's MIDI system: no ALSA sequencer, and JACK only where a test starts its own.
   setenv("ALSA_CONFIG_PATH", "/dev/null", 1);

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <functional>
 #include <memory>
 
@@ -8,6 +6,7 @@
 #include "platform/interface/View.h"
 #include "platform/interface/Window.h"
 #include "platform/translation/TranslationUtils.h"
+#include "tests/fixtures/Fixtures.h"
 #include "tests/views/PanelFixture.h"
 
 namespace fs = std::filesystem;
@@ -15,9 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path EmptyDirectory() {
-  fs::path directory = fs::temp_directory_path() / ("tempori-no-images-" + std::to_string(getpid()));
-  fs::create_directories(directory);
-  return directory;
+  static TempDir directory;  // removed when the tests end
+  return directory.Path();
 }
 
 // Started where no image can be found: the working directory is empty, and nothing is beside
