@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <vector>
 
@@ -83,6 +85,26 @@ TEST_F(ControlTest, ButtonSendsOnEveryClick) {
   QTest::mouseClick(widget, Qt::LeftButton);
   QTest::mouseClick(widget, Qt::LeftButton);
   EXPECT_EQ(Received(), (std::vector<uint32>{FourCC("tap1"), FourCC("tap1")}));
+}
+
+// The label's advance against the room inside the button's frame.
+bool LabelFits(QPushButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+  return QFontMetrics(button->font()).horizontalAdvance(button->text()) <= contents.width();
+}
+
+TEST_F(ControlTest, ALabelWiderThanItsButtonIsSetSmallerRatherThanCut) {
+  auto* narrow = new BButton(BRect(45, 100, 160, 120), "narrow", "Write BPM Attribute", nullptr);
+  auto* wide = new BButton(BRect(10, 10, 90, 40), "wide", "Tap", nullptr);
+  panel_->AddChild(narrow);
+  panel_->AddChild(wide);
+  auto* narrow_widget = static_cast<QPushButton*>(WidgetOf(narrow));
+  auto* wide_widget = static_cast<QPushButton*>(WidgetOf(wide));
+  EXPECT_TRUE(LabelFits(narrow_widget));
+  EXPECT_LT(narrow_widget->font().pointSizeF(), QApplication::font().pointSizeF());
+  EXPECT_EQ(wide_widget->font(), QApplication::font());
 }
 
 TEST_F(ControlTest, MenuFieldShowsTheTitleUntilAnItemIsMarked) {
