@@ -26,18 +26,27 @@ bool JackServerListens() {
   return stat(socket.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
+std::mutex watches_mutex;
+auto* watches = new std::vector<std::unique_ptr<JackWatch>>;
+
 }  // namespace
 
 JackWatch* JackWatch::OfRunningServer() {
-  static std::mutex mutex;
-  static auto* watches = new std::vector<std::unique_ptr<JackWatch>>;
-  std::lock_guard lock(mutex);
+  std::lock_guard lock(watches_mutex);
   if (!watches->empty() && watches->back()->Alive()) return watches->back().get();
   if (!JackServerListens()) return nullptr;
   jack_client_t* client = jack_client_open(kMidiClientName, JackNoStartServer, nullptr);
   if (client == nullptr) return nullptr;
+  if (watches->empty()) std::atexit(SayGoodbye);
   watches->push_back(std::unique_ptr<JackWatch>(new JackWatch(client)));
   return watches->back().get();
+}
+
+// A client left open makes its server wait for it when the server is stopped.
+void JackWatch::SayGoodbye() {
+  std::lock_guard lock(watches_mutex);
+  for (const std::unique_ptr<JackWatch>& watch : *watches)
+    if (watch->Alive()) jack_client_close(watch->client_);
 }
 
 JackWatch::JackWatch(jack_client_t* client) : client_(client) { jack_on_shutdown(client_, NoteShutdown, this); }

@@ -22,8 +22,10 @@ class JackWatch {
  private:
   explicit JackWatch(jack_client_t* client);
   static void NoteShutdown(void* watch);
+  // At the end of the process, the watches of running servers close.
+  static void SayGoodbye();
 
-  jack_client_t* client_;  // never closed: it is this process's tie to the server
+  jack_client_t* client_;  // closed only when the process ends: it is its tie to the server
   std::atomic<bool> gone_ = false;
 };
 

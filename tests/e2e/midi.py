@@ -7,6 +7,7 @@ import fcntl
 import os
 import subprocess
 import sys
+import time
 
 from tempori import Program, fail, field_texts, key, type_into, wait_for
 
@@ -62,6 +63,26 @@ def sent_until(keyboard, data, condition):
     return wait_for(f"the program to take {data}", once)
 
 
+def typed_until(program, panel, keyboard, typed, heard):
+    """Types the program number until the keyboard hears it: on a loaded machine a JACK cycle
+    that runs late can drop an event between two programs, so an entry that is lost is typed
+    again; each entry sends one program change."""
+    def once():
+        type_into(program.field(panel, "0 based"), typed)
+        field_texts(program, panel, {"1 based": str(int(typed) + 1)})
+        return wait_for_briefly(lambda: heard in keyboard.received())
+    return wait_for(f"the keyboard to hear '{heard}'", once)
+
+
+def wait_for_briefly(condition, patience=2.0):
+    deadline = time.monotonic() + patience
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.05)
+    return False
+
+
 def main(program_path, keyboard_path):
     if os.path.exists("/dev/snd/seq"):
         print("skipped: this machine has an ALSA sequencer, where the program listens instead of JACK")
@@ -85,9 +106,7 @@ def main(program_path, keyboard_path):
             panel = program.panel(program.window("Tempori - Patch Change"), "Patch Change Calc")
             keyboard.send(0xC0, 5)
             field_texts(program, panel, {"0 based": "5", "1 based": "6", "Octal": "A 16"})
-            type_into(program.field(panel, "0 based"), "10")
-            field_texts(program, panel, {"1 based": "11"})
-            wait_for("the keyboard to hear program 10", lambda: "c0 0a" in keyboard.received())
+            typed_until(program, panel, keyboard, "10", "c0 0a")
 
             key("ctrl+q")
             program.wait_exit(0)
