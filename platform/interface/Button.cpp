@@ -33,8 +33,7 @@ void FitLabel(QPushButton* button, BRect frame) {
 
 }  // namespace
 
-BButton::BButton(BRect frame, const char* name, const char* label, BMessage* message, uint32 resizingMode,
-                 uint32 flags)
+BButton::BButton(BRect frame, const char* name, const char* label, BMessage* message, uint32 resizingMode, uint32 flags)
     : BControl(frame, name, label, message, resizingMode, flags, NewPushButton(this, label)) {
   FitLabel(static_cast<QPushButton*>(Widget()), frame);
 }

@@ -33,9 +33,8 @@ JackMidiClient::Cycle::~Cycle() {
   if (outgoing != nullptr) jack_ringbuffer_free(outgoing);
 }
 
-std::unique_ptr<JackMidiClient> JackMidiClient::Open(const char* name, const char* input_port,
-                                                     const char* output_port, MidiReceiver receiver,
-                                                     void* context) {
+std::unique_ptr<JackMidiClient> JackMidiClient::Open(const char* name, const char* input_port, const char* output_port,
+                                                     MidiReceiver receiver, void* context) {
   JackWatch* watch = JackWatch::OfRunningServer();
   if (watch == nullptr) return nullptr;
   jack_client_t* client = jack_client_open(name, JackNoStartServer, nullptr);
@@ -46,8 +45,8 @@ std::unique_ptr<JackMidiClient> JackMidiClient::Open(const char* name, const cha
   cycle->outgoing = jack_ringbuffer_create(kOutgoingBytes);
   cycle->input = RegisterPort(client, input_port, JackPortIsInput);
   cycle->output = RegisterPort(client, output_port, JackPortIsOutput);
-  const bool ports_made = (input_port == nullptr || cycle->input != nullptr) &&
-                          (output_port == nullptr || cycle->output != nullptr);
+  const bool ports_made =
+      (input_port == nullptr || cycle->input != nullptr) && (output_port == nullptr || cycle->output != nullptr);
   if (cycle->outgoing == nullptr || !ports_made || jack_set_process_callback(client, Process, cycle.get()) != 0 ||
       jack_activate(client) != 0) {
     jack_client_close(client);
@@ -117,8 +116,8 @@ bool JackMidiClient::Connect(jack_port_t* own, const std::string& other, bool ow
   if (own == nullptr || !Usable()) return false;
   jack_port_disconnect(client_, own);
   const char* own_name = jack_port_name(own);
-  const int result = own_is_source ? jack_connect(client_, own_name, other.c_str())
-                                   : jack_connect(client_, other.c_str(), own_name);
+  const int result =
+      own_is_source ? jack_connect(client_, own_name, other.c_str()) : jack_connect(client_, other.c_str(), own_name);
   return result == 0 || result == EEXIST;
 }
 

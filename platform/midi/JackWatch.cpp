@@ -1,7 +1,6 @@
 #include "platform/midi/JackWatch.h"
 
 #include <jack/uuid.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,8 +19,8 @@ namespace {
 // of its own in /dev/shm before it tries the server, which costs time and can fail aloud.
 bool JackServerListens() {
   const char* server = std::getenv("JACK_DEFAULT_SERVER");
-  std::string socket = "/dev/shm/jack_" + std::string(server != nullptr && *server != '\0' ? server : "default") +
-                       "_" + std::to_string(getuid()) + "_0";
+  std::string socket = "/dev/shm/jack_" + std::string(server != nullptr && *server != '\0' ? server : "default") + "_" +
+                       std::to_string(getuid()) + "_0";
   struct stat info;
   return stat(socket.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }

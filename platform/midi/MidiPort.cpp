@@ -39,7 +39,9 @@ BMidiPort::~BMidiPort() {
 
 bool BMidiPort::Usable() const { return connection_ != nullptr && connection_->Usable(); }
 
-std::vector<std::string> BMidiPort::Sources() { return Usable() ? OthersPorts(connection_->Sources()) : std::vector<std::string>{}; }
+std::vector<std::string> BMidiPort::Sources() {
+  return Usable() ? OthersPorts(connection_->Sources()) : std::vector<std::string>{};
+}
 
 int32 BMidiPort::CountDevices() { return int32(Sources().size()); }
 

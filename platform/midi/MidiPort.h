@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/midi/Midi.h"
-
 #include "platform/midi/MidiSystem.h"
 
 // A MIDI port of the machine. Started, it passes every note-on and program change that arrives
