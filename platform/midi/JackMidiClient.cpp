@@ -15,19 +15,19 @@ constexpr size_t kOutgoingBytes = 16384;
 // Each queued event: its size, then its bytes.
 using EventSize = uint32_t;
 
-template <typename Kept>
-void KeepForever(std::unique_ptr<Kept> kept) {
-  static std::mutex mutex;
-  static auto* all = new std::vector<std::unique_ptr<Kept>>;
-  std::lock_guard lock(mutex);
-  all->push_back(std::move(kept));
-}
-
 jack_port_t* RegisterPort(jack_client_t* client, const char* name, unsigned long flags) {
   return name != nullptr ? jack_port_register(client, name, JACK_DEFAULT_MIDI_TYPE, flags, 0) : nullptr;
 }
 
 }  // namespace
+
+// What a client of a gone server used, to the end of the process.
+void JackMidiClient::KeepForever(std::unique_ptr<Cycle> cycle) {
+  static std::mutex mutex;
+  static auto* kept = new std::vector<std::unique_ptr<Cycle>>;
+  std::lock_guard lock(mutex);
+  kept->push_back(std::move(cycle));
+}
 
 JackMidiClient::Cycle::~Cycle() {
   if (outgoing != nullptr) jack_ringbuffer_free(outgoing);
@@ -61,7 +61,7 @@ JackMidiClient::JackMidiClient(jack_client_t* client, JackWatch* watch, std::uni
 JackMidiClient::~JackMidiClient() {
   if (!Usable()) {
     cycle_->silenced = true;
-    KeepForever(std::move(cycle_));
+    KeepForever(std::move(cycle_));  // its server's client stays open
     return;
   }
   // Stopped first, so its ports go while no cycle runs.
@@ -101,7 +101,6 @@ bool JackMidiClient::Usable() const { return watch_->Alive(); }
 
 std::vector<std::string> JackMidiClient::Ports(unsigned long flags) const {
   std::vector<std::string> names;
-  if (!watch_->Alive()) return names;
   const char** ports = jack_get_ports(client_, nullptr, JACK_DEFAULT_MIDI_TYPE, flags);
   for (const char** port = ports; port != nullptr && *port != nullptr; ++port) names.emplace_back(*port);
   jack_free(ports);
@@ -113,7 +112,7 @@ std::vector<std::string> JackMidiClient::Sources() { return Ports(JackPortIsOutp
 std::vector<std::string> JackMidiClient::Destinations() { return Ports(JackPortIsInput); }
 
 bool JackMidiClient::Connect(jack_port_t* own, const std::string& other, bool own_is_source) {
-  if (own == nullptr || !Usable()) return false;
+  if (own == nullptr) return false;
   jack_port_disconnect(client_, own);
   const char* own_name = jack_port_name(own);
   const int result =
@@ -130,7 +129,6 @@ bool JackMidiClient::TalkTo(const std::string& destination) {
 
 void JackMidiClient::Disconnect() {
   talking_ = false;
-  if (!Usable()) return;
   for (jack_port_t* own : {cycle_->input, cycle_->output})
     if (own != nullptr) jack_port_disconnect(client_, own);
 }

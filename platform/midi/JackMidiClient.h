@@ -50,6 +50,7 @@ class JackMidiClient : public MidiConnection {
   };
 
   JackMidiClient(jack_client_t* client, JackWatch* watch, std::unique_ptr<Cycle> cycle);
+  static void KeepForever(std::unique_ptr<Cycle> cycle);
   static int Process(jack_nframes_t frames, void* cycle);
   std::vector<std::string> Ports(unsigned long flags) const;
   bool Connect(jack_port_t* own, const std::string& other, bool own_is_source);

@@ -7,9 +7,8 @@ import fcntl
 import os
 import subprocess
 import sys
-import time
 
-from tempori import Program, fail, field_texts, key, type_into, wait_for
+from tempori import Program, fail, field_texts, key, poll, type_into, wait_for
 
 # Shared with the MIDI tests of tests/midi: JACK servers on one machine get in each other's way.
 LOCK = "/tmp/tempori-tests-jack.lock"
@@ -70,17 +69,8 @@ def typed_until(program, panel, keyboard, typed, heard):
     def once():
         type_into(program.field(panel, "0 based"), typed)
         field_texts(program, panel, {"1 based": str(int(typed) + 1)})
-        return wait_for_briefly(lambda: heard in keyboard.received())
+        return poll(lambda: heard in keyboard.received(), 2.0)
     return wait_for(f"the keyboard to hear '{heard}'", once)
-
-
-def wait_for_briefly(condition, patience=2.0):
-    deadline = time.monotonic() + patience
-    while time.monotonic() < deadline:
-        if condition():
-            return True
-        time.sleep(0.05)
-    return False
 
 
 def main(program_path, keyboard_path):

@@ -19,8 +19,8 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, condition, patience=PATIENCE):
-    """Returns the first true value of condition(), polled until the patience runs out."""
+def poll(condition, patience):
+    """Returns the first true value of condition(), polled until the patience runs out, or None."""
     deadline = time.monotonic() + patience
     while True:
         try:
@@ -30,8 +30,16 @@ def wait_for(what, condition, patience=PATIENCE):
         if value:
             return value
         if time.monotonic() > deadline:
-            fail("gave up waiting for " + what)
+            return None
         time.sleep(0.05)
+
+
+def wait_for(what, condition, patience=PATIENCE):
+    """Returns the first true value of condition(); fails once the patience runs out."""
+    value = poll(condition, patience)
+    if not value:
+        fail("gave up waiting for " + what)
+    return value
 
 
 def xdotool(*arguments):
