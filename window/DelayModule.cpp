@@ -3,7 +3,7 @@
 #include "window/MainMenuWindow.h"
 
 namespace {
-const TwoInputFieldSpec kDelayFields[] = {
+const TwoInputFieldLayout kDelayFields[] = {
     {"DelayBpmTextControl", "Tempo", FourCC("dbpm"), "120.00"},
     {"DelayFreqTextControl", "Beat Frequency", FourCC("dfrq"), "4.0"},
     {"DelayTextControl", "Delay", FourCC("ddel"), "500.00"},

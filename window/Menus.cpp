@@ -7,14 +7,14 @@
 
 namespace {
 
-struct ItemSpec {
+struct ModuleItem {
   const char* label;
   uint32 code;
   char shortcut;
   uint32 modifiers;
 };
 
-constexpr ItemSpec kModuleItems[] = {
+constexpr ModuleItem kModuleItems[] = {
     {"Note Length Calc", codes::kNoteLengthModule, 'N', 0},
     {"Loop/Sample Calc", codes::kLoopModule, 'L', 0},
     {"Delay Calc", codes::kDelayModule, 'D', 0},
@@ -24,7 +24,7 @@ constexpr ItemSpec kModuleItems[] = {
     {"Note Frequency Calc", codes::kFrequencyModule, 'F', 0},
 };
 
-BMenuItem* NewItem(const ItemSpec& item) {
+BMenuItem* NewItem(const ModuleItem& item) {
   return new BMenuItem(item.label, new BMessage(item.code), item.shortcut, item.modifiers);
 }
 
@@ -54,7 +54,7 @@ void MainMenuWindow::BuildMenus() {
   file_menu->AddSeparatorItem();
   file_menu->AddItem(NewItem({"Quit", codes::kQuit, 'Q', 0}));
 
-  for (const ItemSpec& item : kModuleItems) modules_menu->AddItem(NewItem(item));
+  for (const ModuleItem& item : kModuleItems) modules_menu->AddItem(NewItem(item));
   modules_menu->ItemAt(0)->SetMarked(true);
   modules_menu->SetRadioMode(true);
 }

@@ -16,13 +16,13 @@ constexpr uint32 kOvertoneIndex = FourCC("xval");
 // What every result field sends; the window takes it and does nothing.
 constexpr uint32 kFrequencyResult = FourCC("nofq");
 
-struct FieldSpec {
+struct OvertoneField {
   const char* name;
   const char* accessible_name;
   BRect frame;
 };
 
-const FieldSpec kOvertoneFields[calc::kOvertoneCount] = {
+const OvertoneField kOvertoneFields[calc::kOvertoneCount] = {
     {"1stOvertoneTextControl", "First overtone", {75, 130, 160, 140}},
     {"2ndOvertoneTextControl", "Second overtone", {75, 155, 160, 165}},
     {"3rdOvertoneTextControl", "Third overtone", {75, 180, 160, 190}},

@@ -3,7 +3,7 @@
 #include "window/MainMenuWindow.h"
 
 namespace {
-const TwoInputFieldSpec kStretchFields[] = {
+const TwoInputFieldLayout kStretchFields[] = {
     {"StretchOrigTextControl", "Original Tempo", FourCC("sorg"), "120.00"},
     {"StretchTargTextControl", "Target Tempo", FourCC("strg"), "120.0"},
     {"StretchTextControl", "Stretch", FourCC("sstr"), "100.00"},

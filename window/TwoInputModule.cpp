@@ -7,7 +7,7 @@ namespace {
 const BRect kFrames[] = {{20, 75, 100, 100}, {20, 145, 100, 170}, {130, 235, 190, 270}};
 }  // namespace
 
-TwoInputFields NewTwoInputFields(BView* panel, const TwoInputFieldSpec (&layout)[3]) {
+TwoInputFields NewTwoInputFields(BView* panel, const TwoInputFieldLayout (&layout)[3]) {
   BTextControl* fields[3];
   for (int i = 0; i < 3; ++i)
     fields[i] = NewDisplayField(panel, layout[i].name, layout[i].accessible_name, layout[i].code, kFrames[i],

@@ -9,7 +9,7 @@ class BView;
 
 // A module that shows one result computed from two inputs, all three display fields: Delay Calc
 // and Time Stretch Calc, whose fields stand at the same frames on their own panels.
-struct TwoInputFieldSpec {
+struct TwoInputFieldLayout {
   const char* name;
   const char* accessible_name;
   uint32 code;
@@ -25,7 +25,7 @@ struct TwoInputFields {
 using TwoInputCalc = std::string (*)(const char* first, const char* second);
 
 // Builds the fields in the order first input, second input, result.
-TwoInputFields NewTwoInputFields(BView* panel, const TwoInputFieldSpec (&layout)[3]);
+TwoInputFields NewTwoInputFields(BView* panel, const TwoInputFieldLayout (&layout)[3]);
 
 // A commit of either input writes the result from both inputs' current texts. The result field is
 // never read back: its commit changes nothing.

@@ -8,7 +8,7 @@
 namespace {
 
 // Delay Calc and Time Stretch Calc: two input fields and a result field.
-struct FieldSpec {
+struct FieldFacts {
   const char* name;
   BRect frame;
   const char* initial;
@@ -22,7 +22,7 @@ struct InputCase {
 struct TwoInputModule {
   const char* menu_item;
   const char* panel;
-  FieldSpec first, second, result;
+  FieldFacts first, second, result;
   const char* result_for_first_60;  // the second input keeping its initial text
   std::vector<InputCase> examples;
 };
@@ -80,7 +80,7 @@ class TwoInputWindowTest : public WindowFixture, public testing::WithParamInterf
 TEST_P(TwoInputWindowTest, ReadoutsAtTheirFramesWithConsistentInitialTexts) {
   const TwoInputModule& module = GetParam();
   EXPECT_FALSE(window_->FindView(module.panel)->IsHidden());
-  for (const FieldSpec& field_info : {module.first, module.second, module.result}) {
+  for (const FieldFacts& field_info : {module.first, module.second, module.result}) {
     BTextControl* field = Field(field_info.name);
     EXPECT_EQ(field->Parent(), window_->FindView(module.panel)) << field_info.name;
     EXPECT_EQ(field->Frame(), field_info.frame) << field_info.name;
@@ -95,7 +95,7 @@ TEST_P(TwoInputWindowTest, ReadoutsAtTheirFramesWithConsistentInitialTexts) {
     EXPECT_EQ(field->TextView()->ViewColor(), (rgb_color{0, 0, 0, 255})) << field_info.name;
   }
   // Committing either input unchanged computes from the current text of the other.
-  for (const FieldSpec& input : {module.first, module.second}) {
+  for (const FieldFacts& input : {module.first, module.second}) {
     Field(module.result.name)->SetText("");
     Field(input.name)->Invoke();
     RunUntilIdle();
