@@ -30,3 +30,7 @@ bool WritePng(const BWindow* window, const char* path);
 int32 GetBitmapCalls();
 
 QWidget* WidgetOf(const BFilePanel* panel);
+
+// Opens the media module at PATH from the next import on, instead of where the program looks for
+// it; null goes back to those places. A path without a module makes every import fail.
+void UseMediaModule(const char* path);

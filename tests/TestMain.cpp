@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/Testing.h"
+
 namespace {
 
 // A crash prints where it happened, so that one seen once on another machine can be found.
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
   // Nor the user's MIDI system: no ALSA sequencer, and JACK only where a test starts its own.
   setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
   setenv("JACK_DEFAULT_SERVER", "tempori-tests-without-server", 1);
+  UseMediaModule(TEMPORI_MEDIA_MODULE);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -32,8 +32,9 @@ MainMenuWindow::MainMenuWindow(BRect frame)
   BuildDelayControls();
   BuildStretchControls();
   Register();
+  // Opening the MIDI system can take longer than building the whole window.
+  PostWhenFirstPainted(codes::kFirstPainted);
   Show();
-  BuildFilePanel();
 }
 
 MainMenuWindow::~MainMenuWindow() {
@@ -82,6 +83,10 @@ void MainMenuWindow::Unregister() {
 }
 
 void MainMenuWindow::MessageReceived(BMessage* message) {
+  if (message->what == codes::kFirstPainted) {
+    SetUpMidi();
+    return;
+  }
   if (paused_import_ != nullptr) {
     HoldDuringImportPause(message);
     return;

@@ -90,7 +90,7 @@ class MainMenuWindow : public BWindow {
 
   void ChoosePort();
   void HandlePatchChange(uint32 code);
-  void BuildFilePanel();
+  void ShowFilePanel();
   void HandleAudioImport(BMessage* message);
   void StartImport(const BMessage* message);
   void ImportTrack(std::unique_ptr<AudioImport> import);
@@ -177,7 +177,7 @@ class MainMenuWindow : public BWindow {
   BTextControl* OctTextControl = nullptr;
 
   // Audio import.
-  std::unique_ptr<BFilePanel> FilePanel;
+  std::unique_ptr<BFilePanel> FilePanel;  // from the first time it is shown
   std::unique_ptr<BFile> AttributeFile;  // of the last import that reached the file; none before
   BStringView* ErrorString = nullptr;
   std::unique_ptr<AudioImport> paused_import_;  // an import waiting out its pause after an error

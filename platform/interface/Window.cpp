@@ -1,6 +1,7 @@
 #include "platform/interface/Window.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -22,6 +23,11 @@ class WindowWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     if (!window_->IsQuitting()) window_->PostMessage(B_QUIT_REQUESTED);
+  }
+  // Posted now, handled once this paint has reached the screen.
+  void paintEvent(QPaintEvent* event) override {
+    QWidget::paintEvent(event);
+    window_->PostFirstPaintCode();
   }
 
  private:
@@ -67,6 +73,17 @@ void BWindow::Show() {
     widget_->raise();
     widget_->activateWindow();
   }
+}
+
+void BWindow::PostWhenFirstPainted(uint32 code) {
+  first_paint_code_ = code;
+  QTimer::singleShot(1000, widget_, [this] { PostFirstPaintCode(); });
+}
+
+void BWindow::PostFirstPaintCode() {
+  if (first_paint_code_ == 0) return;
+  PostMessage(first_paint_code_);
+  first_paint_code_ = 0;
 }
 
 void BWindow::Hide() {

@@ -46,16 +46,22 @@ class BWindow : public BLooper {
   BView* FindView(const char* name) const;
   BMenuBar* KeyMenuBar() const { return key_menu_bar_; }
 
+  // Posts CODE to the window once it has first been painted (or a second after it was shown,
+  // should it never be), for work that need not hold up the first sight of it.
+  void PostWhenFirstPainted(uint32 code);
+
  private:
   friend class platform::WindowWidget;
   friend QWidget* WidgetOf(const BWindow* window);
   void PlaceWidget();
+  void PostFirstPaintCode();
 
   platform::WindowWidget* widget_;
   BRect frame_;
   std::string title_;
   uint32 flags_;
   int hide_count_ = 1;
+  uint32 first_paint_code_ = 0;  // none once posted
   std::vector<BView*> views_;
   BMenuBar* key_menu_bar_ = nullptr;
 };

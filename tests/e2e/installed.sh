@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a private prefix puts every file in its freedesktop place, and the
-# installed program, started from elsewhere, finds and draws its images there.
+# installed program, started from elsewhere, finds and draws its images there and imports a file
+# through its media module.
 set -u
 build=$1
 here=$(dirname "$0")
@@ -17,6 +18,7 @@ for file in bin/tempori share/tempori/images/metalback.jpg share/tempori/images/
             share/applications/tempori.desktop share/metainfo/tempori.metainfo.xml; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
+compgen -G "$prefix/lib*/tempori/tempori_media.so" >/dev/null || fail "the media module is not installed"
 for size in 16 32; do
   identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/tempori.png" | grep -qx "${size}x${size}" ||
     fail "the ${size}x${size} icon has another size"
@@ -33,4 +35,5 @@ grep -q "<summary>A Musicians Calculator</summary>" "$prefix/share/metainfo/temp
   fail "the AppStream file does not list the seven audio types"
 
 bash "$here/artwork.sh" "$prefix/bin/tempori" || fail "the installed program does not show its artwork"
+bash "$here/import.sh" "$prefix/bin/tempori" || fail "the installed program does not import a file"
 echo "e2e installed: passed"

@@ -1,0 +1,7 @@
+#include "platform/media/ProbeModule.h"
+
+// Built into the media module only; the program reaches it by name (ProbeLoader.cpp).
+extern "C" __attribute__((visibility("default"))) void tempori_probe_audio_file(const entry_ref* ref,
+                                                                                platform::FileFacts* facts) {
+  *facts = platform::ProbeAudioFile(ref);
+}
