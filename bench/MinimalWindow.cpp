@@ -1,9 +1,12 @@
-// The yardstick for start-up, memory and repaint latency: a plain Qt window of the calculator's
-// size in the same style. `minimal_window startup` shows it empty; `minimal_window latency`
-// shows a tempo field and nineteen fields that Enter fills directly, as a program without our
-// layer would.
+// The yardsticks for start-up, memory and repaint latency: plain Qt windows of the calculator's
+// size in the same style. `minimal_window startup` shows an empty one; `minimal_window content`
+// one with what the calculator holds (a menu bar, its fonts, seven panels tiled with the same
+// JPEG, one shown, and as many line edits), built directly; `minimal_window latency` a tempo
+// field and nineteen fields that Enter fills directly, as a program without our layer would.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QWidget>
 #include <string>
@@ -11,7 +14,57 @@
 
 #include "bench/Probe.h"
 
+namespace {
+
 constexpr int kLatencyRounds = 200;
+// The calculator's text fields, panel by panel: Note Length, Delay, Time Stretch, Loop/Sample,
+// Time Code, Patch Change, Note Frequency.
+constexpr int kFieldsPerPanel[] = {20, 3, 3, 5, 12, 3, 10};
+
+class TiledPanel : public QWidget {
+ public:
+  TiledPanel(QWidget* parent, const QPixmap& tile) : QWidget(parent), tile_(tile) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.drawTiledPixmap(rect(), tile_);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 18));
+    painter.drawText(20, 40, QStringLiteral("Tempo"));
+  }
+
+ private:
+  QPixmap tile_;
+};
+
+void BuildContent(QWidget* window) {
+  auto* bar = new QMenuBar(window);
+  bar->setGeometry(0, 0, 733, 19);
+  const std::vector<std::pair<const char*, int>> menus = {{"File", 6}, {"Modules", 7}, {"Port", 1}};
+  for (const auto& [title, items] : menus) {
+    QMenu* menu = bar->addMenu(QString::fromUtf8(title));
+    for (int i = 0; i < items; ++i) menu->addAction(QStringLiteral("Item %1").arg(i))->setShortcut(QKeySequence("Ctrl+" + QString::number(i)));
+  }
+  const QPixmap tile(QCoreApplication::applicationDirPath() + QStringLiteral("/images/metalback.jpg"));
+  QPalette amber;
+  amber.setColor(QPalette::Base, Qt::black);
+  amber.setColor(QPalette::Text, QColor(255, 202, 0));
+  bool first = true;
+  for (int fields : kFieldsPerPanel) {
+    auto* panel = new TiledPanel(window, tile);
+    panel->setGeometry(0, 19, 733, 302);
+    for (int i = 0; i < fields; ++i) {
+      auto* field = new QLineEdit(panel);
+      field->setGeometry(40 + 100 * (i % 7), 60 + 40 * (i / 7), 73, 26);
+      field->setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+      field->setPalette(amber);
+    }
+    panel->setVisible(first);
+    first = false;
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
@@ -19,7 +72,8 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QWidget window;
   window.setGeometry(20, 20, 733, 321);
-  if (mode == "startup") {
+  if (mode == "startup" || mode == "content") {
+    if (mode == "content") BuildContent(&window);
     window.show();
     bench::ReportStartUp();
     return qt.exec();

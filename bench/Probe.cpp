@@ -69,6 +69,30 @@ void ReportStartUp() {
   });
 }
 
+void ReportExtraWindow(std::function<void()> open) {
+  WhenFirstPainted([open = std::move(open)] {
+    QTimer::singleShot(500, [open] {
+      const QWidget* first = QApplication::topLevelWidgets().value(0);
+      const long before = ResidentKilobytes();
+      const int64_t start = MonotonicMicros();
+      qApp->installEventFilter(new PaintWatch(
+          [first](QObject* object) {
+            auto* widget = qobject_cast<QWidget*>(object);
+            return widget != nullptr && widget->window() != first && widget->window()->isVisible();
+          },
+          [start, before] {
+            printf("extra_window_us=%lld\n", static_cast<long long>(MonotonicMicros() - start));
+            QTimer::singleShot(1000, [before] {
+              printf("extra_window_kb=%ld\n", ResidentKilobytes() - before);
+              fflush(stdout);
+              std::_Exit(0);
+            });
+          }));
+      open();
+    });
+  });
+}
+
 void ReportCommitLatency(QLineEdit* input, const std::vector<QWidget*>& results, int rounds) {
   for (int round = 0; round < rounds; ++round) {
     input->setText(round % 2 == 0 ? QStringLiteral("121") : QStringLiteral("120"));

@@ -76,10 +76,15 @@ TEST_F(PatchChangeMidiTest, EveryTypedEntrySendsExactlyOneProgramChangeOnChannel
 
 namespace {
 
+class ServerGoneTest : public PatchChangeMidiTest {
+ protected:
+  bool StopsTheServer() const override { return true; }
+};
+
 // libjack cannot close a client of a gone server once another client has been opened, as the
 // new window tries to: the fake keyboards go first.
-TEST_F(PatchChangeMidiTest, AServerThatGoesAwayLeavesTheWindowWorking) {
-  server_.Stop();
+TEST_F(ServerGoneTest, AServerThatGoesAwayLeavesTheWindowWorking) {
+  own_server_->Stop();
   keyboards_.clear();
   Enter("OctTextControl", "b 23");
   RunUntilIdle();
@@ -99,10 +104,10 @@ TEST_F(PatchChangeMidiTest, AServerThatGoesAwayLeavesTheWindowWorking) {
 
 namespace {
 
-TEST_F(PatchChangeMidiTest, AWindowOpenedAfterTheServerRestartedListensToTheNewOne) {
+TEST_F(ServerGoneTest, AWindowOpenedAfterTheServerRestartedListensToTheNewOne) {
   TypeProgram(7);
   RunUntilIdle();
-  server_.Stop();
+  own_server_->Stop();
   keyboards_.clear();
   JackServer restarted;
   ASSERT_TRUE(restarted.Ready());
