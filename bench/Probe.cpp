@@ -26,8 +26,10 @@ class PaintWatch : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::Paint && !fired_ && accept_(object)) {
       fired_ = true;
-      // Run after the paint and the flush that follows it.
-      QTimer::singleShot(0, this, then_);
+      // Run after the paint and the flush that follows it, from a timer rather than a posted
+      // event: `then_` may run event loops of its own, which would not see the events posted
+      // during the paint.
+      QTimer::singleShot(1, Qt::PreciseTimer, this, then_);
     }
     return false;
   }
