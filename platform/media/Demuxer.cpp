@@ -86,7 +86,7 @@ bool Demuxer::Cancelled() const { return reader_.cancel != nullptr && reader_.ca
 
 status_t Demuxer::Open(const entry_ref* ref) {
   QuietLibrary();
-  status_t status = OpenPlainFile(ref, &reader_.fd);
+  status_t status = OpenFileOnDisk(ref, &reader_.fd);
   if (status != B_OK) return status;
   auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
   if (buffer != nullptr) io_ = avio_alloc_context(buffer, kBufferSize, 0, &reader_, ReadFile, nullptr, SeekFile);

@@ -51,12 +51,20 @@ status_t OpenPlainFile(const entry_ref* ref, int* fd) {
   // Non-blocking, in case the entry was swapped for a pipe since it was looked at.
   int opened = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (opened < 0) return StatusFromErrno(errno);
-  if (fstat(opened, &info) != 0 || !S_ISREG(info.st_mode) || IsMadeUpByTheKernel(opened)) {
+  if (fstat(opened, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(opened);
     return B_BAD_TYPE;
   }
   *fd = opened;
   return B_OK;
+}
+
+status_t OpenFileOnDisk(const entry_ref* ref, int* fd) {
+  status_t status = OpenPlainFile(ref, fd);
+  if (status != B_OK || !IsMadeUpByTheKernel(*fd)) return status;
+  close(*fd);
+  *fd = -1;
+  return B_BAD_TYPE;
 }
 
 }  // namespace platform

@@ -6,9 +6,12 @@ struct entry_ref;
 
 namespace platform {
 
-// Opens a plain file on a disk for reading and gives its descriptor. Anything else (a folder, a
-// named pipe, a device, a file of /proc or /sys, also behind a link) is refused before it is
-// read, so the call never blocks.
+// Opens a plain file for reading and gives its descriptor. Anything else (a folder, a named pipe,
+// a device) is refused before it is opened, so the call never blocks.
 status_t OpenPlainFile(const entry_ref* ref, int* fd);
+
+// The same for a file whose content is to be read, which must also be stored on a disk: files
+// the kernel makes up (of /proc or /sys, also behind a link) are refused before they are read.
+status_t OpenFileOnDisk(const entry_ref* ref, int* fd);
 
 }  // namespace platform
