@@ -87,8 +87,8 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
     SetUpMidi();
     return;
   }
-  if (paused_import_ != nullptr) {
-    HoldDuringImportPause(message);
+  if (waiting_import_ != nullptr) {
+    HoldDuringImport(message);
     return;
   }
   switch (OwnerOfCode(message->what)) {

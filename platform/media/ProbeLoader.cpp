@@ -51,7 +51,7 @@ ProbeEntry LoadEntry(const std::string& chosen) {
 }  // namespace
 
 // Without the module no file can be read: every import fails as for a file of no known format.
-FileFacts ProbeAudioFile(const entry_ref* ref) {
+FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel) {
   LoadedModule& module = Module();
   ProbeEntry entry;
   {
@@ -64,7 +64,7 @@ FileFacts ProbeAudioFile(const entry_ref* ref) {
     facts.status = B_MEDIA_NO_HANDLER;
     return facts;
   }
-  entry(ref, &facts);
+  entry(ref, cancel, &facts);
   return facts;
 }
 

@@ -11,8 +11,9 @@ namespace platform {
 inline constexpr const char* kMediaModuleName = "tempori_media.so";
 inline constexpr const char* kMediaModuleEntry = "tempori_probe_audio_file";
 
-using ProbeEntry = void (*)(const entry_ref* ref, FileFacts* facts);
+using ProbeEntry = void (*)(const entry_ref* ref, const std::atomic<bool>* cancel, FileFacts* facts);
 
 }  // namespace platform
 
-extern "C" void tempori_probe_audio_file(const entry_ref* ref, platform::FileFacts* facts);
+extern "C" void tempori_probe_audio_file(const entry_ref* ref, const std::atomic<bool>* cancel,
+                                         platform::FileFacts* facts);

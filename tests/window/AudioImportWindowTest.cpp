@@ -74,6 +74,13 @@ class AudioImportTest : public WindowFixture {
     chosen.AddRef("refs", &ref);
     window_->PostMessage(&chosen);
   }
+  // The choice and the import's own steps, up to the messages it posts: the file is read off the
+  // window's thread, and its facts come back as a message of their own.
+  void ChooseAndRead(const std::string& path) const {
+    Choose(path);
+    ASSERT_TRUE(RunOneMessage());
+    ASSERT_TRUE(RunOneMessage());
+  }
   // The choice and every message it leads to.
   void Import(const std::string& path) const {
     Choose(path);
@@ -129,9 +136,8 @@ TEST_F(AudioImportTest, ATwoSecondStereoWavGivesItsFactsAndTheLoopOfItsBars) {
   } cases[] = {{"1", "120.00"}, {"2", "240.00"}};
   for (const auto& c : cases) {
     Field("LoopBarsTextControl")->SetText(c.bars);
-    Choose(path);
     // The import alone shows the file's own lengths, its header counted in the bytes.
-    ASSERT_TRUE(RunOneMessage());
+    ChooseAndRead(path);
     EXPECT_EQ(Lengths(), (std::vector<std::string>{"88200", std::to_string(44 + 88200 * 4), "2.00"})) << c.bars;
     EXPECT_EQ(Text("LoopBpmTextControl"), c.tempo);
     RunUntilIdle();
@@ -184,8 +190,7 @@ TEST_F(AudioImportTest, EveryFormatShowsItsNameRateCodingAndExactFrames) {
   };
   ShowLoopModule();
   for (const auto& c : cases) {
-    Choose(FixturePath(c.fixture));
-    ASSERT_TRUE(RunOneMessage());
+    ChooseAndRead(FixturePath(c.fixture));
     EXPECT_EQ(Text("LoopSamplesTextControl"), c.frames) << c.fixture;
     EXPECT_EQ(Text("LoopSecondsTextControl"), "0.10") << c.fixture;
     EXPECT_EQ(Text("LoopBytesTextControl"), std::to_string(fs::file_size(FixturePath(c.fixture)))) << c.fixture;
@@ -260,8 +265,7 @@ TEST_F(AudioImportTest, AHugeFileShowsItsWholeSizeAndFrameCount) {
   std::string path = dir_.Path("five billion frames.wav");
   ASSERT_TRUE(MakeSparseWav(path, 5'000'000'000));
   ShowLoopModule();
-  Choose(path);
-  ASSERT_TRUE(RunOneMessage());
+  ChooseAndRead(path);
   EXPECT_EQ(Lengths(), (std::vector<std::string>{"5000000000", "5000000080", "625000.00"}));
   EXPECT_EQ(Status("TEST2"), "8000.00");
   EXPECT_STREQ(RateField()->MenuLabel(), "8 kHz");
