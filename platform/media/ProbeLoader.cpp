@@ -14,6 +14,7 @@ namespace {
 struct LoadedModule {
   std::mutex mutex;
   std::string chosen_path;  // a test's choice; empty for the program's own places
+  void* handle = nullptr;
   ProbeEntry entry = nullptr;
 };
 
@@ -38,14 +39,14 @@ std::vector<std::string> CandidatePaths(const std::string& chosen) {
   return {folder + kMediaModuleName, folder + TEMPORI_MODULE_FROM_BINARY "/" + kMediaModuleName};
 }
 
-ProbeEntry LoadEntry(const std::string& chosen) {
-  for (const std::string& path : CandidatePaths(chosen)) {
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) continue;
-    if (auto entry = reinterpret_cast<ProbeEntry>(dlsym(handle, kMediaModuleEntry))) return entry;
-    dlclose(handle);
+// The module's entry, opening it first if need be; null without a module. MODULE is locked.
+ProbeEntry EntryLocked(LoadedModule& module) {
+  for (const std::string& path : CandidatePaths(module.chosen_path)) {
+    if (module.entry != nullptr) break;
+    module.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module.handle != nullptr) module.entry = reinterpret_cast<ProbeEntry>(dlsym(module.handle, kMediaModuleEntry));
   }
-  return nullptr;
+  return module.entry;
 }
 
 }  // namespace
@@ -56,8 +57,7 @@ FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel) 
   ProbeEntry entry;
   {
     std::lock_guard<std::mutex> lock(module.mutex);
-    if (module.entry == nullptr) module.entry = LoadEntry(module.chosen_path);
-    entry = module.entry;
+    entry = EntryLocked(module);
   }
   FileFacts facts;
   if (entry == nullptr) {
@@ -74,5 +74,14 @@ void UseMediaModule(const char* path) {
   platform::LoadedModule& module = platform::Module();
   std::lock_guard<std::mutex> lock(module.mutex);
   module.chosen_path = path != nullptr ? path : "";
+  module.handle = nullptr;
   module.entry = nullptr;
+}
+
+void UseHeaderLengths(bool use) {
+  platform::LoadedModule& module = platform::Module();
+  std::lock_guard<std::mutex> lock(module.mutex);
+  if (platform::EntryLocked(module) == nullptr) return;
+  if (auto header_switch = reinterpret_cast<platform::HeaderSwitch>(dlsym(module.handle, platform::kMediaModuleHeaderSwitch)))
+    header_switch(use);
 }

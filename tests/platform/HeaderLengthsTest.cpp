@@ -1,0 +1,203 @@
+// An import reads a file's length from its headers where they agree with the file: every file
+// gives the same facts that way as by counting every packet, and the headers are used where
+// they can be.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Testing.h"
+#include "platform/media/FileBytes.h"
+#include "platform/media/FlacLength.h"
+#include "platform/media/MediaFile.h"
+#include "platform/media/Mp3InfoTag.h"
+#include "platform/media/WavLength.h"
+#include "platform/storage/Entry.h"
+#include "tests/fixtures/Fixtures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Facts {
+  status_t status = B_NO_INIT;
+  std::string name;
+  int32 tracks = 0;
+  status_t track_status = B_NO_INIT;
+  media_type type = B_MEDIA_UNKNOWN_TYPE;
+  float bit_rate = 0;
+  int64 frames = -1;
+  bigtime_t duration = -1;
+
+  bool operator==(const Facts&) const = default;
+};
+
+void PrintTo(const Facts& facts, std::ostream* out) {
+  *out << facts.name << " status " << facts.status << "/" << facts.track_status << ", " << facts.frames
+       << " frames, " << facts.duration << " us, " << facts.bit_rate << " bit/s";
+}
+
+Facts Probe(const std::string& path, bool headers) {
+  UseHeaderLengths(headers);
+  Facts facts;
+  entry_ref ref;
+  EXPECT_EQ(get_ref_for_path(path.c_str(), &ref), B_OK);
+  BMediaFile file(&ref);
+  facts.status = file.InitCheck();
+  media_file_format info;
+  if (file.GetFileFormatInfo(&info) == B_OK) facts.name = info.pretty_name;
+  facts.tracks = file.CountTracks();
+  if (BMediaTrack* track = file.TrackAt(facts.tracks - 1)) {
+    facts.track_status = track->InitCheck();
+    media_format format;
+    track->EncodedFormat(&format);
+    facts.type = format.type;
+    if (format.type == B_MEDIA_ENCODED_AUDIO) facts.bit_rate = format.u.encoded_audio.bit_rate;
+    facts.frames = track->CountFrames();
+    facts.duration = track->Duration();
+    file.ReleaseTrack(track);
+  }
+  UseHeaderLengths(true);
+  return facts;
+}
+
+// What each header reader makes of the file, as the probe asks it; none when it declines.
+std::optional<int64> ReadHeader(const std::string& path, const std::function<std::optional<int64>(const platform::FileBytes&)>& reader) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  EXPECT_GE(fd, 0) << path;
+  const std::optional<int64> result = reader(platform::FileBytes(fd, int64(fs::file_size(path))));
+  close(fd);
+  return result;
+}
+
+enum class Header { kNone, kMp3Tag, kFlacInfo, kWavOverflow };
+
+struct Case {
+  const char* name;
+  // Makes the file at the path; false when that failed.
+  std::function<bool(const std::string&)> make;
+  // The header the file's length may be read from, or none: its reader must decline the file.
+  Header header;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+std::function<bool(const std::string&)> Fixture(const char* name) {
+  return [name](const std::string& path) { return fs::copy_file(FixturePath(name), path); };
+}
+
+// One second of a tone, coded by ffmpeg with these options.
+std::function<bool(const std::string&)> Encoded(std::vector<std::string> options) {
+  return [options](const std::string& path) {
+    std::vector<std::string> arguments = {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1.3"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back(path);
+    return RunFfmpeg(arguments);
+  };
+}
+
+// The file MAKE makes, then changed by EDIT.
+std::function<bool(const std::string&)> Edited(std::function<bool(const std::string&)> make,
+                                               std::function<void(std::string&)> edit) {
+  return [make, edit](const std::string& path) {
+    const std::string made = (fs::path(path).parent_path() / ("made " + fs::path(path).filename().string())).string();
+    if (!make(made)) return false;
+    std::string bytes = ::FileBytes(made);
+    edit(bytes);
+    WriteFile(path, bytes);
+    return true;
+  };
+}
+
+void Cut(std::string& bytes) { bytes.resize(bytes.size() * 2 / 3); }
+void AppendJunk(std::string& bytes) { bytes += std::string(1000, '\x55'); }
+void AppendId3v1(std::string& bytes) { bytes += "TAG" + std::string(125, ' '); }
+// The Info or Xing tag's frame count, one more.
+void MisstateMp3Frames(std::string& bytes) {
+  const size_t tag = bytes.find("Info") != std::string::npos ? bytes.find("Info") : bytes.find("Xing");
+  bytes[tag + 11] = char(bytes[tag + 11] + 1);
+}
+// STREAMINFO's sample count, one more.
+void MisstateFlacSamples(std::string& bytes) { bytes[8 + 17] = char(bytes[8 + 17] + 1); }
+
+// A WAV over 4 GiB, written where its sizes could not be given (as ffmpeg does), held as a
+// hole in the file; FRAMES 8-bit mono frames and EXTRA bytes of a frame cut short.
+std::function<bool(const std::string&)> OverflowingWav(int64 frames, int64 extra) {
+  return [frames, extra](const std::string& path) {
+    if (!RunFfmpeg({"-f", "lavfi", "-i", "sine=sample_rate=8000:duration=0.01", "-ac", "2", "-c:a", "pcm_s16le",
+                    "-map_metadata", "-1", "-fflags", "+bitexact", path}))
+      return false;
+    std::string bytes = ::FileBytes(path);
+    const size_t data = bytes.find("data");
+    for (size_t at : {size_t(4), data + 4}) bytes.replace(at, 4, "\xFF\xFF\xFF\xFF");
+    bytes.resize(data + 8);
+    WriteFile(path, bytes);
+    fs::resize_file(path, data + 8 + uintmax_t(frames * 4 + extra));
+    return true;
+  };
+}
+
+class HeaderLengthsTest : public testing::TestWithParam<Case> {};
+
+TEST_P(HeaderLengthsTest, GiveTheFactsOfTheFullCount) {
+  TempDir dir;
+  const Case& c = GetParam();
+  const std::string path = dir.Path(std::string("file") + fs::path(c.name).extension().string());
+  ASSERT_TRUE(c.make(path)) << c.name;
+  const Facts counted = Probe(path, false);
+  EXPECT_EQ(Probe(path, true), counted);
+
+  using platform::FileBytes;
+  const std::optional<int64> tagged = ReadHeader(path, platform::Mp3TaggedFrames);
+  const std::optional<int64> flac = ReadHeader(path, platform::FlacFrameBytes);
+  const std::optional<int64> wav = ReadHeader(path, [](const FileBytes& file) {
+    return platform::OverflowingWavFrames(file, 4);
+  });
+  EXPECT_EQ(tagged.has_value(), c.header == Header::kMp3Tag);
+  EXPECT_EQ(flac.has_value(), c.header == Header::kFlacInfo);
+  EXPECT_EQ(wav.has_value(), c.header == Header::kWavOverflow);
+  EXPECT_EQ(tagged.value_or(counted.frames), counted.frames);
+  EXPECT_EQ(wav.value_or(counted.frames), counted.frames);
+}
+
+const std::vector<std::string> kMp3 = {"-c:a", "libmp3lame", "-b:a", "128k"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HeaderLengthsTest,
+    testing::Values(
+        Case{"wav-s16.wav", Fixture("wav-s16.wav"), Header::kNone},
+        Case{"wav-u8.wav", Fixture("wav-u8.wav"), Header::kNone},
+        Case{"aiff.aiff", Fixture("aiff.aiff"), Header::kNone},
+        Case{"vorbis.ogg", Fixture("vorbis.ogg"), Header::kNone},
+        Case{"opus.opus", Fixture("opus.opus"), Header::kNone},
+        Case{"aac.m4a", Fixture("aac.m4a"), Header::kNone},
+        Case{"flac.flac", Fixture("flac.flac"), Header::kFlacInfo},
+        Case{"mp3-cbr128.mp3", Fixture("mp3-cbr128.mp3"), Header::kMp3Tag},
+        Case{"mp3-cbr192.mp3", Fixture("mp3-cbr192.mp3"), Header::kMp3Tag},
+        Case{"mp3-vbr.mp3", Fixture("mp3-vbr.mp3"), Header::kMp3Tag},
+        Case{"mp3-cover.mp3", Fixture("mp3-cover.mp3"), Header::kMp3Tag},
+        Case{"cbr.mp3", Encoded(kMp3), Header::kMp3Tag},
+        Case{"vbr.mp3", Encoded({"-c:a", "libmp3lame", "-q:a", "2"}), Header::kMp3Tag},
+        Case{"mono 22 kHz.mp3", Encoded({"-ac", "1", "-ar", "22050", "-c:a", "libmp3lame", "-b:a", "32k"}), Header::kMp3Tag},
+        Case{"8 kHz.mp3", Encoded({"-ar", "8000", "-c:a", "libmp3lame", "-b:a", "24k"}), Header::kMp3Tag},
+        Case{"48 kHz.mp3", Encoded({"-ar", "48000", "-c:a", "libmp3lame", "-b:a", "320k"}), Header::kMp3Tag},
+        Case{"id3v1.mp3", Encoded({"-c:a", "libmp3lame", "-b:a", "128k", "-write_id3v1", "1"}), Header::kMp3Tag},
+        Case{"untagged.mp3", Encoded({"-c:a", "libmp3lame", "-b:a", "128k", "-write_xing", "0"}), Header::kNone},
+        Case{"cut.mp3", Edited(Encoded(kMp3), Cut), Header::kNone},
+        Case{"junk after.mp3", Edited(Encoded(kMp3), AppendJunk), Header::kNone},
+        Case{"tag added.mp3", Edited(Encoded(kMp3), AppendId3v1), Header::kMp3Tag},
+        Case{"frames misstated.mp3", Edited(Encoded(kMp3), MisstateMp3Frames), Header::kNone},
+        Case{"encoded.flac", Encoded({"-c:a", "flac"}), Header::kFlacInfo},
+        Case{"mono 96 kHz.flac", Encoded({"-ac", "1", "-ar", "96000", "-c:a", "flac", "-sample_fmt", "s32"}), Header::kFlacInfo},
+        Case{"cut.flac", Edited(Encoded({"-c:a", "flac"}), Cut), Header::kNone},
+        Case{"junk after.flac", Edited(Encoded({"-c:a", "flac"}), AppendJunk), Header::kNone},
+        Case{"samples misstated.flac", Edited(Encoded({"-c:a", "flac"}), MisstateFlacSamples), Header::kNone},
+        Case{"ten hours.wav", OverflowingWav(36000LL * 8000, 0), Header::kWavOverflow},
+        Case{"frame cut short.wav", OverflowingWav(8000, 3), Header::kWavOverflow},
+        Case{"cut.wav", Edited(Fixture("wav-s16.wav"), Cut), Header::kNone}));
+
+}  // namespace
