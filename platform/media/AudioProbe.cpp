@@ -169,6 +169,17 @@ int64 FramesOfPacket(const AVStream* stream, const AVPacket* packet, PacketTotal
   return plausible(timed) ? *timed : 0;
 }
 
+// The frames that decoding drops of a packet of FRAMES frames: at the start (an encoder delay,
+// which may reach into the packets after it) and at its end (padding, at most the packet).
+int64 DroppedFrames(const AVPacket* packet, int64 frames) {
+  size_t size = 0;
+  const uint8_t* skip = av_packet_get_side_data(packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
+  if (skip == nullptr || size < 8) return 0;
+  const int64 at_start = std::max<int32_t>(0, int32_t(AV_RL32(skip)));
+  const int64 at_end = std::max<int32_t>(0, int32_t(AV_RL32(skip + 4)));
+  return at_start + std::min(at_end, frames);
+}
+
 // Reads every packet without decoding; a read error ends the pass like the end of the file.
 // False when the probe was cancelled.
 bool ScanPackets(AVFormatContext* context, Demuxer& demuxer, std::vector<PacketTotals>& totals) {
@@ -179,12 +190,10 @@ bool ScanPackets(AVFormatContext* context, Demuxer& demuxer, std::vector<PacketT
     if (size_t(packet->stream_index) >= totals.size()) totals.resize(size_t(packet->stream_index) + 1);
     PacketTotals& total = totals[size_t(packet->stream_index)];
     const AVStream* stream = context->streams[packet->stream_index];
-    if (IsAudio(stream) && total.frames) total.frames = AddFrames(*total.frames, FramesOfPacket(stream, packet, total));
+    const int64 frames = IsAudio(stream) ? FramesOfPacket(stream, packet, total) : 0;
+    if (total.frames) total.frames = AddFrames(*total.frames, frames);
     total.bytes = AddFrames(total.bytes, packet->size).value_or(total.bytes);
-    size_t size = 0;
-    const uint8_t* skip = av_packet_get_side_data(packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
-    if (skip != nullptr && size >= 8 && total.dropped_frames)
-      total.dropped_frames = AddFrames(*total.dropped_frames, int64(AV_RL32(skip)) + int64(AV_RL32(skip + 4)));
+    if (total.dropped_frames) total.dropped_frames = AddFrames(*total.dropped_frames, DroppedFrames(packet, frames));
     av_packet_unref(packet);
   }
   av_packet_free(&packet);
