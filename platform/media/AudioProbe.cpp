@@ -69,9 +69,10 @@ int64 MostFramesInFile(const AVFormatContext* context, const AVStream* stream) {
   const AVCodecParameters* codec = stream->codecpar;
   const int64 size = std::max<int64>(0, avio_size(context->pb));
   const int64 frame_bits = int64(av_get_bits_per_sample(codec->codec_id)) * codec->ch_layout.nb_channels;
-  if (SampleCodingOf(codec->codec_id).raw && frame_bits > 0) return size / frame_bits * 8 + size % frame_bits * 8 / frame_bits;
-  return size > std::numeric_limits<int64>::max() / kMostFramesInAByte ? std::numeric_limits<int64>::max()
-                                                                       : size * kMostFramesInAByte;
+  if (SampleCodingOf(codec->codec_id).raw && frame_bits > 0)
+    return size / frame_bits * 8 + size % frame_bits * 8 / frame_bits;
+  constexpr int64 kLargest = std::numeric_limits<int64>::max();
+  return size > kLargest / kMostFramesInAByte ? kLargest : size * kMostFramesInAByte;
 }
 
 // The frames a CAF file's packet table states as valid: without the encoder's priming frames
@@ -99,8 +100,8 @@ std::optional<int64> CafValidFrames(AVFormatContext* context) {
 }
 
 // The length the container states, when it is exact and the file can hold it: an MP3
-// container's is an estimate, others may state none, one guessed from the bit rate, or one
-// longer than a cut or broken file holds.
+// container's is an estimate, a Matroska one's counts milliseconds, others may state none, one
+// guessed from the bit rate, or one longer than a cut or broken file holds.
 std::optional<int64> StatedFrames(AVFormatContext* context, const AVStream* stream) {
   const AVCodecParameters* codec = stream->codecpar;
   if (codec->codec_id == AV_CODEC_ID_MP3 || stream->duration == AV_NOPTS_VALUE ||
@@ -131,10 +132,8 @@ bool CountsBytesByPackets(const AVStream* stream) {
 int64 CodedFrames(const AVStream* stream, const AVPacket* packet, PacketTotals& totals) {
   AVCodecParameters* codec = stream->codecpar;
   switch (codec->codec_id) {
-    case AV_CODEC_ID_OPUS:
-      return FramesInOpusPacket(packet->data, size_t(packet->size)) * codec->sample_rate / 48000;
-    case AV_CODEC_ID_FLAC:
-      return FramesInFlacFrame(packet->data, size_t(packet->size));
+    case AV_CODEC_ID_OPUS: return FramesInOpusPacket(packet->data, size_t(packet->size)) * codec->sample_rate / 48000;
+    case AV_CODEC_ID_FLAC: return FramesInFlacFrame(packet->data, size_t(packet->size));
     case AV_CODEC_ID_VORBIS: {
       // The first packet only primes the decoder's overlap: it gives no frames.
       const bool first = totals.vorbis == nullptr;

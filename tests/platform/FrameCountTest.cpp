@@ -24,13 +24,20 @@ TEST(FrameCountTest, TicksBecomeFramesOrNoneWhenNoFileCouldHoldThem) {
     int64 ticks, num, den, rate;
     std::optional<int64> frames;
   } cases[] = {
-      {2000, 1, 1000, 48000, 96000},         {21, 1, 1000, 44100, 926},  // 926.1 rounded
-      {88200, 1, 44100, 44100, 88200},       {0, 1, 1000, 48000, 0},
-      {kMax, 1, 1000, 48000, std::nullopt},  {int64(1) << 62, 1, 1000, 48000, std::nullopt},
-      {-1, 1, 1000, 48000, std::nullopt},    {kMin, 1, 1000, 48000, std::nullopt},
-      {100, 0, 1000, 48000, std::nullopt},   {100, 1, 0, 48000, std::nullopt},
-      {100, 1, -1000, 48000, std::nullopt},  {100, 1, 1000, 0, std::nullopt},
-      {kMax, 1, kMax, 1, 1},                 {100, kMax, 1, 48000, std::nullopt},
+      {2000, 1, 1000, 48000, 96000},
+      {21, 1, 1000, 44100, 926},  // 926.1 rounded
+      {88200, 1, 44100, 44100, 88200},
+      {0, 1, 1000, 48000, 0},
+      {kMax, 1, 1000, 48000, std::nullopt},
+      {int64(1) << 62, 1, 1000, 48000, std::nullopt},
+      {-1, 1, 1000, 48000, std::nullopt},
+      {kMin, 1, 1000, 48000, std::nullopt},
+      {100, 0, 1000, 48000, std::nullopt},
+      {100, 1, 0, 48000, std::nullopt},
+      {100, 1, -1000, 48000, std::nullopt},
+      {100, 1, 1000, 0, std::nullopt},
+      {kMax, 1, kMax, 1, 1},
+      {100, kMax, 1, 48000, std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FramesOfTicks(c.ticks, c.num, c.den, c.rate), c.frames) << c.ticks << " x " << c.num << "/" << c.den;

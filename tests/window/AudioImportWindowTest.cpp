@@ -1,17 +1,16 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
-
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstring>
@@ -560,9 +559,9 @@ TEST_F(AudioImportTest, TheErrorLineHasItsLookAndHoldsEveryTextWhole) {
   EXPECT_EQ(line->HighColor(), (rgb_color{200, 0, 0, 255}));
   EXPECT_EQ(line->Alignment(), B_ALIGN_LEFT);
   EXPECT_STREQ(line->Text(), "");
-  for (const char* text : {kNoFormat, kNoTrack, kBadTrack, kNoTempo, "reading the file...", "unknown media format type",
-                           "disk keeps no attributes",
-                           "file is read-only", "file not found", "read or write error", "disk is full"})
+  for (const char* text :
+       {kNoFormat, kNoTrack, kBadTrack, kNoTempo, "reading the file...", "unknown media format type",
+        "disk keeps no attributes", "file is read-only", "file not found", "read or write error", "disk is full"})
     EXPECT_LE(line->StringWidth(text), line->Bounds().Width() + 1) << text;
 }
 
@@ -632,9 +631,11 @@ TEST_F(AudioImportTest, CraftedFilesShowNoNegativeOrAbsurdValue) {
     EndPause();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << file.name;
     EXPECT_STREQ(window_->Title(), file.name.c_str());
-    for (const char* name : {"LoopSamplesTextControl", "LoopBytesTextControl", "LoopSecondsTextControl", "LoopBpmTextControl"}) {
+    for (const char* name :
+         {"LoopSamplesTextControl", "LoopBytesTextControl", "LoopSecondsTextControl", "LoopBpmTextControl"}) {
       const std::string text = Text(name);
-      EXPECT_TRUE(text.empty() || text == "---" || std::regex_match(text, number)) << file.name << " " << name << ": " << text;
+      EXPECT_TRUE(text.empty() || text == "---" || std::regex_match(text, number))
+          << file.name << " " << name << ": " << text;
     }
     const std::string samples = Text("LoopSamplesTextControl");
     if (std::regex_match(samples, number)) {
@@ -653,14 +654,12 @@ TEST_F(AudioImportTest, TwoSecondFilesInEveryContainerGive120Bpm) {
     const char* name;
     std::vector<std::string> coding;
   } cases[] = {
-      {"pcm.wav", {"-c:a", "pcm_s16le"}},          {"pcm.aiff", {"-c:a", "pcm_s16be"}},
-      {"flac.flac", {"-c:a", "flac"}},             {"mp3.mp3", {"-c:a", "libmp3lame"}},
-      {"vorbis.ogg", {"-c:a", "libvorbis"}},       {"opus.opus", {"-c:a", "libopus"}},
-      {"flac.oga", {"-c:a", "flac"}},              {"aac.m4a", {"-c:a", "aac"}},
-      {"alac.m4a", {"-c:a", "alac"}},              {"opus.mp4", {"-c:a", "libopus"}},
-      {"pcm.mka", {"-c:a", "pcm_s16le"}},          {"flac.mka", {"-c:a", "flac"}},
-      {"opus.mka", {"-c:a", "libopus"}},           {"opus.webm", {"-c:a", "libopus"}},
-      {"alac.caf", {"-c:a", "alac"}},              {"pcm.caf", {"-c:a", "pcm_s16le"}},
+      {"pcm.wav", {"-c:a", "pcm_s16le"}},  {"pcm.aiff", {"-c:a", "pcm_s16be"}},   {"flac.flac", {"-c:a", "flac"}},
+      {"mp3.mp3", {"-c:a", "libmp3lame"}}, {"vorbis.ogg", {"-c:a", "libvorbis"}}, {"opus.opus", {"-c:a", "libopus"}},
+      {"flac.oga", {"-c:a", "flac"}},      {"aac.m4a", {"-c:a", "aac"}},          {"alac.m4a", {"-c:a", "alac"}},
+      {"opus.mp4", {"-c:a", "libopus"}},   {"pcm.mka", {"-c:a", "pcm_s16le"}},    {"flac.mka", {"-c:a", "flac"}},
+      {"opus.mka", {"-c:a", "libopus"}},   {"opus.webm", {"-c:a", "libopus"}},    {"alac.caf", {"-c:a", "alac"}},
+      {"pcm.caf", {"-c:a", "pcm_s16le"}},
   };
   ShowLoopModule();
   for (const auto& c : cases) {
@@ -668,8 +667,8 @@ TEST_F(AudioImportTest, TwoSecondFilesInEveryContainerGive120Bpm) {
     // clock is no whole number of frames.
     const int rate = std::string(c.name).find("opus") != std::string::npos ? 48000 : 44100;
     const std::string path = dir_.Path(std::to_string(rate) + "-" + c.name);
-    std::vector<std::string> arguments = {"-f", "lavfi", "-i", "sine=sample_rate=" + std::to_string(rate) + ":duration=2",
-                                          "-ac", "2"};
+    std::vector<std::string> arguments = {
+        "-f", "lavfi", "-i", "sine=sample_rate=" + std::to_string(rate) + ":duration=2", "-ac", "2"};
     arguments.insert(arguments.end(), c.coding.begin(), c.coding.end());
     arguments.push_back(path);
     ASSERT_TRUE(RunFfmpeg(arguments)) << path;
