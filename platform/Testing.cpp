@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QWidget>
-
 #include <chrono>
 #include <thread>
 

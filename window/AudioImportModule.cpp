@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,7 @@ constexpr bigtime_t kErrorPause = 1'000'000;
 // How long a file may take to read before the panel says that it is being read.
 constexpr bigtime_t kSlowImport = 300'000;
 constexpr const char* kReadingText = "reading the file...";
+constexpr const char* kNoTempoText = "no tempo to write";
 
 constexpr const char* kBpmAttribute = "BPM";
 static_assert(sizeof(float) == 4, "the attribute holds a 4-byte float");
@@ -255,10 +257,16 @@ void MainMenuWindow::DispatchHeld(std::deque<BMessage> held) {
   }
 }
 
-// The tempo shown, as the file's "BPM" attribute; a refused write tells why.
+// The tempo shown, as the file's "BPM" attribute; a refused write, or a field that shows no
+// tempo, tells why.
 void MainMenuWindow::WriteBpmAttribute() {
   if (AttributeFile == nullptr) return;
   float tempo = calc::ReadReal(LoopBpmTextControl->Text());
+  // "---", text, 0, a negative or an endless value is no tempo: a stored one is worth more.
+  if (!std::isfinite(tempo) || tempo <= 0) {
+    ErrorString->SetText(kNoTempoText);
+    return;
+  }
   ssize_t written = AttributeFile->WriteAttr(kBpmAttribute, B_FLOAT_TYPE, 0, &tempo, sizeof tempo);
   // Just the reason: the line sits over the tempo field, and a longer text would not fit it.
   ErrorString->SetText(written < 0 ? StatusText(status_t(written)) : "");

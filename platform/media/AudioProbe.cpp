@@ -70,9 +70,10 @@ int64 MostFramesInFile(const AVFormatContext* context, const AVStream* stream) {
   const AVCodecParameters* codec = stream->codecpar;
   const int64 size = std::max<int64>(0, avio_size(context->pb));
   const int64 frame_bits = int64(av_get_bits_per_sample(codec->codec_id)) * codec->ch_layout.nb_channels;
-  if (SampleCodingOf(codec->codec_id).raw && frame_bits > 0) return size / frame_bits * 8 + size % frame_bits * 8 / frame_bits;
-  return size > std::numeric_limits<int64>::max() / kMostFramesInAByte ? std::numeric_limits<int64>::max()
-                                                                       : size * kMostFramesInAByte;
+  if (SampleCodingOf(codec->codec_id).raw && frame_bits > 0)
+    return size / frame_bits * 8 + size % frame_bits * 8 / frame_bits;
+  constexpr int64 kLargest = std::numeric_limits<int64>::max();
+  return size > kLargest / kMostFramesInAByte ? kLargest : size * kMostFramesInAByte;
 }
 
 // The frames a CAF file's packet table states as valid: without the encoder's priming frames
@@ -100,8 +101,8 @@ std::optional<int64> CafValidFrames(AVFormatContext* context) {
 }
 
 // The length the container states, when it is exact and the file can hold it: an MP3
-// container's is an estimate, others may state none, one guessed from the bit rate, or one
-// longer than a cut or broken file holds.
+// container's is an estimate, a Matroska one's counts milliseconds, others may state none, one
+// guessed from the bit rate, or one longer than a cut or broken file holds.
 std::optional<int64> StatedFrames(AVFormatContext* context, const AVStream* stream) {
   const AVCodecParameters* codec = stream->codecpar;
   if (codec->codec_id == AV_CODEC_ID_MP3 || stream->duration == AV_NOPTS_VALUE ||
@@ -132,10 +133,8 @@ bool CountsBytesByPackets(const AVStream* stream) {
 int64 CodedFrames(const AVStream* stream, const AVPacket* packet, PacketTotals& totals) {
   AVCodecParameters* codec = stream->codecpar;
   switch (codec->codec_id) {
-    case AV_CODEC_ID_OPUS:
-      return FramesInOpusPacket(packet->data, size_t(packet->size)) * codec->sample_rate / 48000;
-    case AV_CODEC_ID_FLAC:
-      return FramesInFlacFrame(packet->data, size_t(packet->size));
+    case AV_CODEC_ID_OPUS: return FramesInOpusPacket(packet->data, size_t(packet->size)) * codec->sample_rate / 48000;
+    case AV_CODEC_ID_FLAC: return FramesInFlacFrame(packet->data, size_t(packet->size));
     case AV_CODEC_ID_VORBIS: {
       // The first packet only primes the decoder's overlap: it gives no frames.
       const bool first = totals.vorbis == nullptr;
@@ -170,6 +169,17 @@ int64 FramesOfPacket(const AVStream* stream, const AVPacket* packet, PacketTotal
   return plausible(timed) ? *timed : 0;
 }
 
+// The frames that decoding drops of a packet of FRAMES frames: at the start (an encoder delay,
+// which may reach into the packets after it) and at its end (padding, at most the packet).
+int64 DroppedFrames(const AVPacket* packet, int64 frames) {
+  size_t size = 0;
+  const uint8_t* skip = av_packet_get_side_data(packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
+  if (skip == nullptr || size < 8) return 0;
+  const int64 at_start = std::max<int32_t>(0, int32_t(AV_RL32(skip)));
+  const int64 at_end = std::max<int32_t>(0, int32_t(AV_RL32(skip + 4)));
+  return at_start + std::min(at_end, frames);
+}
+
 // Reads every packet without decoding; a read error ends the pass like the end of the file.
 // False when the probe was cancelled.
 bool ScanPackets(AVFormatContext* context, Demuxer& demuxer, std::vector<PacketTotals>& totals) {
@@ -180,12 +190,10 @@ bool ScanPackets(AVFormatContext* context, Demuxer& demuxer, std::vector<PacketT
     if (size_t(packet->stream_index) >= totals.size()) totals.resize(size_t(packet->stream_index) + 1);
     PacketTotals& total = totals[size_t(packet->stream_index)];
     const AVStream* stream = context->streams[packet->stream_index];
-    if (IsAudio(stream) && total.frames) total.frames = AddFrames(*total.frames, FramesOfPacket(stream, packet, total));
+    const int64 frames = IsAudio(stream) ? FramesOfPacket(stream, packet, total) : 0;
+    if (total.frames) total.frames = AddFrames(*total.frames, frames);
     total.bytes = AddFrames(total.bytes, packet->size).value_or(total.bytes);
-    size_t size = 0;
-    const uint8_t* skip = av_packet_get_side_data(packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
-    if (skip != nullptr && size >= 8 && total.dropped_frames)
-      total.dropped_frames = AddFrames(*total.dropped_frames, int64(AV_RL32(skip)) + int64(AV_RL32(skip + 4)));
+    if (total.dropped_frames) total.dropped_frames = AddFrames(*total.dropped_frames, DroppedFrames(packet, frames));
     av_packet_unref(packet);
   }
   av_packet_free(&packet);
