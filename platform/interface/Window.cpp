@@ -8,6 +8,7 @@
 #include "platform/app/AppDefs.h"
 #include "platform/app/Application.h"
 #include "platform/app/Message.h"
+#include "platform/interface/FixedLook.h"
 #include "platform/interface/MenuBar.h"
 #include "platform/interface/View.h"
 
@@ -16,7 +17,7 @@ namespace platform {
 // The Qt top-level; closing it asks the window through its queue, as the close box does.
 class WindowWidget : public QWidget {
  public:
-  explicit WindowWidget(BWindow* window) : window_(window) {}
+  explicit WindowWidget(BWindow* window) : window_(window) { UseFixedLook(this); }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
