@@ -1,6 +1,7 @@
 #include "platform/interface/Window.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QWidget>
 #include <algorithm>
 
@@ -23,6 +24,12 @@ class WindowWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     if (!window_->IsQuitting()) window_->PostMessage(B_QUIT_REQUESTED);
+  }
+
+  // Where the user or the window manager put the window is where it stays.
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    window_->frame_.OffsetTo(float(geometry().x()), float(geometry().y()));
   }
 
  private:
@@ -80,10 +87,16 @@ void BWindow::SetTitle(const char* title) {
 }
 
 void BWindow::PlaceWidget() {
+  widget_->setGeometry(int(frame_.left), int(frame_.top), int(frame_.Width()) + 1, int(frame_.Height()) + 1);
+  SizeWidget();
+}
+
+// Only the size: the window stays where it is.
+void BWindow::SizeWidget() {
   int width = int(frame_.Width()) + 1;
   int height = int(frame_.Height()) + 1;
-  widget_->setGeometry(int(frame_.left), int(frame_.top), width, height);
   if (flags_ & B_NOT_RESIZABLE) widget_->setFixedSize(width, height);
+  else widget_->resize(width, height);
 }
 
 void BWindow::ResizeTo(float width, float height) {
@@ -91,7 +104,7 @@ void BWindow::ResizeTo(float width, float height) {
   float dh = height - frame_.Height();
   frame_.right = frame_.left + width;
   frame_.bottom = frame_.top + height;
-  PlaceWidget();
+  SizeWidget();
   for (BView* view : views_) view->FollowParentResize(dw, dh);
 }
 
