@@ -145,16 +145,17 @@ class DesktopSettings {
   QPalette palette_ = QApplication::palette();
 };
 
-// What the window shows of every module, without the blinking caret.
-std::vector<QImage> Pictures(DesktopTest* test, MainMenuWindow* window) {
+// Every module's panel with its controls, without the blinking caret, and the menu bar. The
+// panels are grabbed rather than the window, whose size a window manager sets a little later.
+std::vector<QImage> Pictures(MainMenuWindow* window) {
   std::vector<QImage> pictures;
   for (const Module& module : kModules) {
     window->PostMessage(module.code);
     RunUntilIdle();
     if (QWidget* focused = WidgetOf(window)->focusWidget()) focused->clearFocus();
-    pictures.push_back(WidgetOf(window)->grab().toImage());
+    pictures.push_back(WidgetOf(window->FindView(module.panel))->grab().toImage());
   }
-  (void)test;
+  pictures.push_back(WidgetOf(window->FindView("MenuBar"))->grab(QRect(0, 0, 300, 19)).toImage());
   return pictures;
 }
 
@@ -184,7 +185,7 @@ void ExpectThreeMenusShown(QMenuBar* bar, const char* desktop) {
 }
 
 TEST_F(DesktopTest, PanelsMenusAndLabelsLookTheSameWhateverFontAndColoursTheDesktopSets) {
-  const std::vector<QImage> plain = Pictures(this, window_);
+  const std::vector<QImage> plain = Pictures(window_);
   ExpectThreeMenusShown(MenuBar(), "plain");
   ExpectEveryLabelFits(window_, "plain");
   for (const Desktop& desktop : kDesktops) {
@@ -194,9 +195,11 @@ TEST_F(DesktopTest, PanelsMenusAndLabelsLookTheSameWhateverFontAndColoursTheDesk
     auto* opened_since = new MainMenuWindow(kMainWindowFrame);
     RunUntilIdle();
     for (MainMenuWindow* window : {window_, opened_since}) {
-      const std::vector<QImage> pictures = Pictures(this, window);
-      for (size_t i = 0; i < pictures.size(); ++i)
-        EXPECT_TRUE(pictures[i] == plain[i]) << desktop.name << ": " << kModules[i].panel << " changed";
+      const std::vector<QImage> pictures = Pictures(window);
+      for (size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_TRUE(pictures[i] == plain[i]) << desktop.name << ": " << (i < std::size(kModules) ? kModules[i].panel : "MenuBar") << " changed in the "
+                                             << (window == window_ ? "first window" : "window opened since");
+      }
       ExpectThreeMenusShown(static_cast<QMenuBar*>(WidgetOf(window->FindView("MenuBar"))), desktop.name);
       ExpectEveryLabelFits(window, desktop.name);
     }
