@@ -4,6 +4,7 @@ decimal commas. The numbers are those of the C locale, the three menus are on sc
 keep their pixels, the window stays where it is put, and everything works from the keyboard.
 Argument: the program."""
 
+import contextlib
 import os
 import re
 import subprocess
@@ -43,12 +44,18 @@ def desktop(points, colours, locales=None):
     return environment
 
 
-def start_window_manager():
+@contextlib.contextmanager
+def window_manager():
+    """Openbox on the test's X server, from when it manages windows until the block ends."""
     manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    screen = display.Display()
-    check = screen.intern_atom("_NET_SUPPORTING_WM_CHECK")
-    wait_for("the window manager", lambda: screen.screen().root.get_full_property(check, X.AnyPropertyType))
-    return manager
+    try:
+        screen = display.Display()
+        check = screen.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        wait_for("the window manager", lambda: screen.screen().root.get_full_property(check, X.AnyPropertyType))
+        yield
+    finally:
+        manager.terminate()
+        manager.wait()
 
 
 def x_window(title):
@@ -177,8 +184,7 @@ DESKTOPS = [(11, "darker.conf"), (8, None), (16, "darker.conf")]
 
 def main(path):
     locales = make_german_locale()
-    manager = start_window_manager()
-    try:
+    with window_manager():
         for points, colours in DESKTOPS:
             environment = desktop(points, colours, locales)
             with Program(path, environment) as program:
@@ -198,9 +204,6 @@ def main(path):
                         fail(f"at {points} points after moving: {problem}")
                 key("ctrl+q")
                 program.wait_exit(0)
-    finally:
-        manager.terminate()
-        manager.wait()
     print("e2e desktop: passed")
 
 

@@ -6,14 +6,13 @@ import os
 import subprocess
 import sys
 
-from desktop import DESKTOPS, desktop, start_window_manager
+from desktop import DESKTOPS, desktop, window_manager
 from tempori import fail, xdotool
 
 
 def main(window_tests):
-    manager = start_window_manager()
     xdotool("mousemove", 0, 1023)  # no button lit up by the pointer above it
-    try:
+    with window_manager():
         for points, colours in DESKTOPS:
             environment = desktop(points, colours)
             run = subprocess.run([window_tests, "--gtest_filter=DesktopTest.Panels*:DesktopTest.Labels*"],
@@ -21,9 +20,6 @@ def main(window_tests):
                                  capture_output=True, text=True)
             if run.returncode != 0:
                 fail(f"the look tests at {points} points:\n{run.stdout[-3000:]}{run.stderr[-2000:]}")
-    finally:
-        manager.terminate()
-        manager.wait()
     print("e2e desktop_look: passed")
 
 

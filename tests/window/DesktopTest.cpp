@@ -99,14 +99,15 @@ struct Desktop {
   const char* name;
   const char* family;
   qreal points;
+  bool bold;
   bool dark;
 };
 
 const Desktop kDesktops[] = {
-    {"small serif", "DejaVu Serif", 8, false},
-    {"11 points, dark", "DejaVu Sans", 11, true},
-    {"16 points, dark", "DejaVu Serif", 16, true},
-    {"bold mono", "DejaVu Sans Mono", 12, false},
+    {"small serif", "DejaVu Serif", 8, false, false},
+    {"11 points, dark", "DejaVu Sans", 11, false, true},
+    {"16 points, dark", "DejaVu Serif", 16, false, true},
+    {"bold mono", "DejaVu Sans Mono", 12, true, false},
 };
 
 QPalette DarkPalette() {
@@ -127,7 +128,7 @@ class DesktopSettings {
   explicit DesktopSettings(const Desktop& desktop) {
     QFont font(QString::fromUtf8(desktop.family));
     font.setPointSizeF(desktop.points);
-    font.setBold(std::string(desktop.name) == "bold mono");
+    font.setBold(desktop.bold);
     for (const char* widget_class : {"QMenuBar", "QMenu", "QPushButton", "QLineEdit"})
       QApplication::setFont(font, widget_class);
     QApplication::setFont(font);
