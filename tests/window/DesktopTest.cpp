@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -250,6 +252,33 @@ TEST_F(DesktopTest, FocusStartsInTheTempoFieldAndMovesToEachModulesFirstInput) {
   for (const Module& module : kModules) {
     Switch(module.code);
     EXPECT_EQ(WidgetOf(window_)->focusWidget(), Widget(module.first_input)) << module.panel;
+  }
+}
+
+// Tab goes through a panel's fields and buttons in the order the panel added them; of a group of
+// radio buttons it visits the one that is on, and the arrows choose within the group.
+TEST_F(DesktopTest, TabFollowsTheOrderInWhichEachPanelAddedItsControls) {
+  for (const Module& module : kModules) {
+    Switch(module.code);
+    BView* panel = window_->FindView(module.panel);
+    std::vector<QWidget*> added;
+    for (int32 i = 0; i < panel->CountChildren(); ++i) {
+      QWidget* widget = WidgetOf(panel->ChildAt(i));
+      auto* radio = qobject_cast<QRadioButton*>(widget);
+      if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(WidgetOf(window_)) && widget->isEnabled() &&
+          (radio == nullptr || radio->isChecked()))
+        added.push_back(widget);
+    }
+    ASSERT_FALSE(added.empty()) << module.panel;
+    std::vector<QWidget*> tabbed = {WidgetOf(window_)->focusWidget()};
+    const auto start = std::find(added.begin(), added.end(), tabbed[0]);
+    ASSERT_NE(start, added.end()) << module.panel << ": the focus is not on the panel";
+    std::rotate(added.begin(), start, added.end());
+    while (tabbed.size() < added.size()) {
+      QTest::keyClick(tabbed.back(), Qt::Key_Tab);
+      tabbed.push_back(WidgetOf(window_)->focusWidget());
+    }
+    EXPECT_EQ(tabbed, added) << module.panel;
   }
 }
 
