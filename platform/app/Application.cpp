@@ -4,18 +4,12 @@
 #include <QDir>
 #include <QIcon>
 #include <QStyleFactory>
-#include <unistd.h>
-
 #include <algorithm>
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/app/MessagePump.h"
+#include "platform/app/QtStart.h"
 #include "platform/interface/Accessible.h"
 #include "platform/interface/Window.h"
 
@@ -23,52 +17,9 @@ BApplication* be_app = nullptr;
 
 namespace {
 
-constexpr const char* kProgramName = "tempori";
-
-// Where no display can be opened Qt writes several lines and aborts with a core dump. While the
-// Qt application is made, its messages wait here: on that failure the user reads one line and
-// the program ends with status 1; otherwise they go out as usual.
-struct StartUpMessages {
-  static inline QtMessageHandler previous = nullptr;
-  static inline std::vector<std::pair<QtMsgType, QString>> held;
-
-  static void Hold(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type != QtFatalMsg) {
-      held.emplace_back(type, text);
-      return;
-    }
-    const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "%s: no display could be opened (DISPLAY=%s)\n", kProgramName,
-                 display != nullptr && *display != 0 ? display : "<not set>");
-    std::fflush(stderr);
-    _exit(1);
-  }
-
-  static void Release() {
-    qInstallMessageHandler(previous);
-    for (const auto& [type, text] : held) qt_message_output(type, QMessageLogContext(), text);
-    held.clear();
-  }
-};
-
-QApplication* NewQtApplication() {
-  // Qt keeps references to these for the life of the process.
-  static int argc = 1;
-  static std::string name = kProgramName;
-  static char* argv[] = {name.data(), nullptr};
-  StartUpMessages::previous = qInstallMessageHandler(StartUpMessages::Hold);
-  auto* qt = new QApplication(argc, argv);
-  StartUpMessages::Release();
-  return qt;
-}
-
 void EnsureQtApplication() {
   if (QCoreApplication::instance() != nullptr) return;
-  auto* qt = NewQtApplication();
-  // Qt has set the C library to the desktop's locale. Numbers are written and read as in the C
-  // locale everywhere in the process, also inside the libraries (FFmpeg parses with strtod);
-  // Qt's own texts and dialogs follow the desktop through QLocale, which reads the environment.
-  std::setlocale(LC_NUMERIC, "C");
+  QApplication* qt = platform::NewQtApplication();
   qt->setQuitOnLastWindowClosed(false);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   // The icons embedded in the executable, one file per size.

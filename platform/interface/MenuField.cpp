@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "platform/interface/FixedLook.h"
-
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/PopUpMenu.h"
 
