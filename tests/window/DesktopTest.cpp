@@ -303,11 +303,14 @@ TEST_F(DesktopTest, MenusOpenWithF10AndAltLettersUnderlinedOnlyWhileAltIsHeld) {
   }
 
   auto underlined = [bar] { return bar->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, bar) != 0; };
+  const QImage plain = bar->grab().toImage();
   EXPECT_FALSE(underlined());
   QTest::keyPress(Widget("BpmTextControl"), Qt::Key_Alt);
   EXPECT_TRUE(underlined());
+  EXPECT_NE(bar->grab().toImage(), plain) << "no letter underlined while Alt is held";
   QTest::keyRelease(Widget("BpmTextControl"), Qt::Key_Alt);
   EXPECT_FALSE(underlined());
+  EXPECT_EQ(bar->grab().toImage(), plain);
 }
 
 TEST_F(DesktopTest, EscHidesTheAboutBox) {
