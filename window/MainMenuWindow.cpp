@@ -31,6 +31,7 @@ MainMenuWindow::MainMenuWindow(BRect frame)
   BuildNoteLengthControls();
   BuildDelayControls();
   BuildStretchControls();
+  FocusFirstInput(codes::kNoteLengthModule);
   Register();
   // Opening the MIDI system can take longer than building the whole window.
   PostWhenFirstPainted(codes::kFirstPainted);

@@ -1,6 +1,7 @@
 #include "platform/interface/Window.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "platform/app/AppDefs.h"
 #include "platform/app/Application.h"
 #include "platform/app/Message.h"
+#include "platform/interface/FixedLook.h"
 #include "platform/interface/MenuBar.h"
 #include "platform/interface/View.h"
 
@@ -17,7 +19,7 @@ namespace platform {
 // The Qt top-level; closing it asks the window through its queue, as the close box does.
 class WindowWidget : public QWidget {
  public:
-  explicit WindowWidget(BWindow* window) : window_(window) {}
+  explicit WindowWidget(BWindow* window) : window_(window) { UseFixedLook(this); }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -28,6 +30,12 @@ class WindowWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override {
     QWidget::paintEvent(event);
     window_->PostFirstPaintCode();
+  }
+
+  // Where the user or the window manager put the window is where it stays.
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    window_->frame_.OffsetTo(float(geometry().x()), float(geometry().y()));
   }
 
  private:
@@ -96,10 +104,16 @@ void BWindow::SetTitle(const char* title) {
 }
 
 void BWindow::PlaceWidget() {
+  widget_->setGeometry(int(frame_.left), int(frame_.top), int(frame_.Width()) + 1, int(frame_.Height()) + 1);
+  SizeWidget();
+}
+
+// Only the size: the window stays where it is.
+void BWindow::SizeWidget() {
   int width = int(frame_.Width()) + 1;
   int height = int(frame_.Height()) + 1;
-  widget_->setGeometry(int(frame_.left), int(frame_.top), width, height);
   if (flags_ & B_NOT_RESIZABLE) widget_->setFixedSize(width, height);
+  else widget_->resize(width, height);
 }
 
 void BWindow::ResizeTo(float width, float height) {
@@ -107,7 +121,7 @@ void BWindow::ResizeTo(float width, float height) {
   float dh = height - frame_.Height();
   frame_.right = frame_.left + width;
   frame_.bottom = frame_.top + height;
-  PlaceWidget();
+  SizeWidget();
   for (BView* view : views_) view->FollowParentResize(dw, dh);
 }
 

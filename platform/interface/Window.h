@@ -54,6 +54,7 @@ class BWindow : public BLooper {
   friend class platform::WindowWidget;
   friend QWidget* WidgetOf(const BWindow* window);
   void PlaceWidget();
+  void SizeWidget();
   void PostFirstPaintCode();
 
   platform::WindowWidget* widget_;

@@ -93,6 +93,7 @@ TEST_F(ServerGoneTest, AServerThatGoesAwayLeavesTheWindowWorking) {
   RunUntilIdle();
   ASSERT_EQ(CalculatorWindows().size(), 2u);
   MainMenuWindow* second = CalculatorWindows()[1];
+  WaitForMidi(second);
   EXPECT_FALSE(second->KeyMenuBar()->SubmenuAt(2)->IsEnabled());
   window_->KeyMenuBar()->SubmenuAt(2)->ItemAt(0)->Invoke();
   MenuItem("Quit")->Invoke();
@@ -116,6 +117,7 @@ TEST_F(ServerGoneTest, AWindowOpenedAfterTheServerRestartedListensToTheNewOne) {
   RunUntilIdle();
   ASSERT_EQ(CalculatorWindows().size(), 2u);
   MainMenuWindow* second = CalculatorWindows()[1];
+  WaitForMidi(second);
   BMenu* port = second->KeyMenuBar()->SubmenuAt(2);
   ASSERT_TRUE(port->IsEnabled());
   ASSERT_EQ(port->CountItems(), 1);

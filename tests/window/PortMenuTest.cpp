@@ -64,7 +64,7 @@ TEST_F(PortMenuTest, ListsEveryPortAndOpensTheFirst) {
     EXPECT_EQ(menu->ItemAt(i)->Command(), FourCC("pitm")) << i;
     EXPECT_TRUE(menu->ItemAt(i)->IsEnabled()) << i;
   }
-  EXPECT_EQ(Listeners(0).size(), 1u);
+  EXPECT_TRUE(RunUntil([&] { return Listeners(0).size() == 1u; }));
   for (size_t device = 1; device < 10; ++device) EXPECT_TRUE(Listeners(device).empty()) << device;
   EXPECT_TRUE(Delivers(0, 10));
 }
@@ -96,15 +96,15 @@ TEST_F(PortMenuTest, TheNinthAndLaterItemsAreMarkedButChangeNothing) {
   for (int32 index : {8, 9}) {
     Choose(index);
     EXPECT_EQ(MarkedIndex(), index);
-    EXPECT_EQ(Listeners(0).size(), 1u);
+    EXPECT_TRUE(RunUntil([&] { return Listeners(0).size() == 1u; }));
     EXPECT_TRUE(Listeners(size_t(index)).empty());
   }
   EXPECT_TRUE(Delivers(0, 20));
 }
 
 TEST_F(PortMenuTest, ChoosingTheOpenPortClosesAndReopensIt) {
+  ASSERT_TRUE(RunUntil([&] { return Listeners(0).size() == 1u; }));
   std::vector<std::string> listener = Listeners(0);
-  ASSERT_EQ(listener.size(), 1u);
   const int disconnections = graph_.Disconnections();
   Choose(0);
   EXPECT_EQ(MarkedIndex(), 0);
@@ -118,6 +118,7 @@ TEST_F(PortMenuTest, EachWindowListensOnItsOwnAndAClosedOneLetsGo) {
   RunUntilIdle();
   ASSERT_EQ(CalculatorWindows().size(), 2u);
   MainMenuWindow* second = CalculatorWindows()[1];
+  WaitForMidi(second);
   EXPECT_EQ(second->KeyMenuBar()->SubmenuAt(2)->CountItems(), 10);  // no port of the first window
   EXPECT_EQ(Listeners(0).size(), 2u);
   const std::size_t own_ports = graph_.Ports("^Tempori").size();
