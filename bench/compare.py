@@ -106,14 +106,14 @@ def main(programs, media):
                                    lambda: wall([tempori, "import", f"{media}/{short}"]))
         rows.append((f"import {long} (ms)", mine, yours, f"import {short}"))
 
-    print(f"{'measured':46} {'Tempori':>9} {'yardstick':>10}  {'ratio':>6}  {'IQR':>11}  yardstick")
+    print(f"{'measured':52} {'Tempori':>9} {'yardstick':>10}  {'ratio':>6}  {'IQR':>11}  yardstick")
     for what, mine, yours, yardstick in rows:
         a = statistics.median(mine)
         if yours is None:
-            print(f"{what:46} {a:9.2f}")
+            print(f"{what:52} {a:9.2f}")
             continue
         ratio, low, high = ratio_and_spread(mine, yours)
-        print(f"{what:46} {a:9.2f} {statistics.median(yours):10.2f}  {ratio:6.2f}  {low:5.2f}-{high:5.2f}  {yardstick}")
+        print(f"{what:52} {a:9.2f} {statistics.median(yours):10.2f}  {ratio:6.2f}  {low:5.2f}-{high:5.2f}  {yardstick}")
     print(f"\nMedians of {START_UPS} start-ups, {EXTRA_WINDOWS} extra windows, {LATENCY_PROCESSES * 200} commits and",
           f"{IMPORTS} imports each, taken in turn; ratios are medians of the paired ratios, with their",
           "interquartile range. Inside the running program an import takes:")
