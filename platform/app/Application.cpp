@@ -9,6 +9,7 @@
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/app/MessagePump.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/interface/Accessible.h"
 #include "platform/interface/Window.h"
 
@@ -49,7 +50,9 @@ BApplication::~BApplication() {
 }
 
 void BApplication::Run() {
-  if (!IsQuitting()) QApplication::exec();
+  if (IsQuitting()) return;
+  platform::QuitOnSignals();
+  QApplication::exec();
 }
 
 void BApplication::Quit() {

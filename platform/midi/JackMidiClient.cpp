@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <string>
 
 #include "platform/midi/JackWatch.h"
 
@@ -14,6 +15,25 @@ namespace {
 constexpr size_t kOutgoingBytes = 16384;
 // Each queued event: its size, then its bytes.
 using EventSize = uint32_t;
+
+// Beyond the numbers JACK gives, the first that no client of the server has, found by name;
+// one taken meanwhile by another program is skipped.
+jack_client_t* OpenNumberedClient(JackWatch& watch, const char* name) {
+  constexpr int kFirstNumber = 100, kLastNumber = 9999, kOpenAttempts = 3;
+  for (int number = kFirstNumber, attempts = 0; number <= kLastNumber && attempts < kOpenAttempts; ++number) {
+    const std::string numbered = std::string(name) + "-" + std::to_string(number);
+    if (watch.HasClient(numbered)) continue;
+    ++attempts;
+    const auto options = static_cast<jack_options_t>(JackNoStartServer | JackUseExactName);
+    if (jack_client_t* client = jack_client_open(numbered.c_str(), options, nullptr)) return client;
+  }
+  return nullptr;
+}
+
+jack_client_t* OpenClient(JackWatch& watch, const char* name) {
+  jack_client_t* client = jack_client_open(name, JackNoStartServer, nullptr);
+  return client != nullptr ? client : OpenNumberedClient(watch, name);
+}
 
 jack_port_t* RegisterPort(jack_client_t* client, const char* name, unsigned long flags) {
   return name != nullptr ? jack_port_register(client, name, JACK_DEFAULT_MIDI_TYPE, flags, 0) : nullptr;
@@ -37,17 +57,17 @@ std::unique_ptr<JackMidiClient> JackMidiClient::Open(const char* name, const cha
                                                      MidiReceiver receiver, void* context) {
   JackWatch* watch = JackWatch::OfRunningServer();
   if (watch == nullptr) return nullptr;
-  jack_client_t* client = jack_client_open(name, JackNoStartServer, nullptr);
+  jack_client_t* client = OpenClient(*watch, name);
   if (client == nullptr) return nullptr;
   auto cycle = std::make_unique<Cycle>();
-  cycle->receiver = receiver;
-  cycle->context = context;
+  if (input_port != nullptr && receiver != nullptr) cycle->incoming = MidiInbox::Open(receiver, context);
   cycle->outgoing = jack_ringbuffer_create(kOutgoingBytes);
   cycle->input = RegisterPort(client, input_port, JackPortIsInput);
   cycle->output = RegisterPort(client, output_port, JackPortIsOutput);
   const bool ports_made =
       (input_port == nullptr || cycle->input != nullptr) && (output_port == nullptr || cycle->output != nullptr);
-  if (cycle->outgoing == nullptr || !ports_made || jack_set_process_callback(client, Process, cycle.get()) != 0 ||
+  const bool inbox_made = input_port == nullptr || receiver == nullptr || cycle->incoming != nullptr;
+  if (cycle->outgoing == nullptr || !ports_made || !inbox_made || jack_set_process_callback(client, Process, cycle.get()) != 0 ||
       jack_activate(client) != 0) {
     jack_client_close(client);
     return nullptr;
@@ -61,6 +81,7 @@ JackMidiClient::JackMidiClient(jack_client_t* client, JackWatch* watch, std::uni
 JackMidiClient::~JackMidiClient() {
   if (!Usable()) {
     cycle_->silenced = true;
+    if (cycle_->incoming != nullptr) cycle_->incoming->Close();
     KeepForever(std::move(cycle_));  // its server's client stays open
     return;
   }
@@ -73,14 +94,14 @@ JackMidiClient::~JackMidiClient() {
 int JackMidiClient::Process(jack_nframes_t frames, void* arg) {
   auto* cycle = static_cast<Cycle*>(arg);
   if (cycle->silenced) return 0;
-  if (cycle->input != nullptr && cycle->receiver != nullptr) {
+  if (cycle->input != nullptr && cycle->incoming != nullptr) {
     void* buffer = jack_port_get_buffer(cycle->input, frames);
     const uint32_t count = jack_midi_get_event_count(buffer);
     for (uint32_t index = 0; index < count; ++index) {
       jack_midi_event_t event;
-      if (jack_midi_event_get(&event, buffer, index) == 0 && event.size > 0)
-        cycle->receiver(event.buffer, event.size, cycle->context);
+      if (jack_midi_event_get(&event, buffer, index) == 0) cycle->incoming->Put(event.buffer, event.size);
     }
+    if (count > 0) cycle->incoming->Wake();
   }
   if (cycle->output != nullptr) {
     void* buffer = jack_port_get_buffer(cycle->output, frames);

@@ -53,11 +53,14 @@ JackWatch::JackWatch(jack_client_t* client) : client_(client) { jack_on_shutdown
 void JackWatch::NoteShutdown(void* watch) { static_cast<JackWatch*>(watch)->gone_ = true; }
 
 bool JackWatch::Alive() {
-  if (gone_) return false;
-  char* uuid = jack_get_uuid_for_client_name(client_, jack_get_client_name(client_));
-  if (uuid == nullptr) gone_ = true;
-  jack_free(uuid);
+  if (!gone_ && !HasClient(jack_get_client_name(client_))) gone_ = true;
   return !gone_;
+}
+
+bool JackWatch::HasClient(const std::string& name) {
+  char* uuid = jack_get_uuid_for_client_name(client_, name.c_str());
+  jack_free(uuid);
+  return uuid != nullptr;
 }
 
 }  // namespace platform

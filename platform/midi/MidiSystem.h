@@ -41,6 +41,10 @@ class MidiConnection {
 // The names without this program's own ports.
 std::vector<std::string> OthersPorts(const std::vector<std::string>& names);
 
+// Whether a client name is one of this program's: its own name, numbered by JACK ("-01" to
+// "-99") or by this program beyond ("-100" on).
+bool IsOwnClient(const std::string& client);
+
 // The device a port belongs to: the client part of "client:port", without the "-01" that JACK
 // appends when a client name is taken twice.
 std::string DeviceOf(const std::string& port_name);
