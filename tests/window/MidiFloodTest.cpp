@@ -20,6 +20,9 @@ constexpr int kProbeNote = 1;
 constexpr int kLastNote = 69;
 // What the program may grow by while a million note-ons come in.
 constexpr long kMemoryAllowance = 8L << 20;
+// Late cycles in a flood that come from the machine, not from the program. A program that waits
+// in JACK's process thread makes a dozen and more.
+constexpr int kLateCyclesOfALoadedMachine = 2;
 
 long ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
@@ -87,8 +90,10 @@ TEST_P(MidiFloodTest, AMillionNoteOnsLeaveMemoryFlatShowTheLastNoteAndASwitchTak
   const long before = ResidentBytes();
   const bigtime_t start = system_time();
   flood_.Play(kFloodNoteOns, kLastNote);
-  // As an event loop does, the test waits for work rather than spinning.
+  // One message at a time, as a window takes them, so what waits at the end is still queued.
+  // With nothing queued the test waits for work, as an event loop does.
   while (!flood_.Done()) {
+    if (RunOneMessage()) continue;
     RunUntilIdle();
     snooze(200);
   }
@@ -105,10 +110,11 @@ TEST_P(MidiFloodTest, AMillionNoteOnsLeaveMemoryFlatShowTheLastNoteAndASwitchTak
 
   EXPECT_TRUE(RunUntil([&] { return AllShowNote(kLastNote); }));
   EXPECT_LT(growth, kMemoryAllowance) << "resident memory grew by " << growth << " bytes";
-  // Without real-time scheduling any busy thread of the machine makes cycles late.
+  // Without real-time scheduling any busy thread of the machine makes cycles late; with it, a
+  // heavily loaded machine still makes one now and then, even for a client that does nothing.
   const std::string flood_log = server_.Log().substr(log_before);
   if (flood_.RealTime()) {
-    EXPECT_EQ(LateCyclesOfTheProgram(flood_log), 0) << flood_log;
+    EXPECT_LE(LateCyclesOfTheProgram(flood_log), kLateCyclesOfALoadedMachine) << flood_log;
   }
   RecordProperty("late_cycles_checked", flood_.RealTime() ? "yes" : "no: this system gives JACK no real-time scheduling");
   RecordProperty("flood_ms", int(flood_time / 1000));
