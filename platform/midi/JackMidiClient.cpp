@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/midi/JackClientOpen.h"
 #include "platform/midi/JackWatch.h"
 
 namespace platform {
@@ -15,25 +16,6 @@ namespace {
 constexpr size_t kOutgoingBytes = 16384;
 // Each queued event: its size, then its bytes.
 using EventSize = uint32_t;
-
-// Beyond the numbers JACK gives, the first that no client of the server has, found by name;
-// one taken meanwhile by another program is skipped.
-jack_client_t* OpenNumberedClient(JackWatch& watch, const char* name) {
-  constexpr int kFirstNumber = 100, kLastNumber = 9999, kOpenAttempts = 3;
-  for (int number = kFirstNumber, attempts = 0; number <= kLastNumber && attempts < kOpenAttempts; ++number) {
-    const std::string numbered = std::string(name) + "-" + std::to_string(number);
-    if (watch.HasClient(numbered)) continue;
-    ++attempts;
-    const auto options = static_cast<jack_options_t>(JackNoStartServer | JackUseExactName);
-    if (jack_client_t* client = jack_client_open(numbered.c_str(), options, nullptr)) return client;
-  }
-  return nullptr;
-}
-
-jack_client_t* OpenClient(JackWatch& watch, const char* name) {
-  jack_client_t* client = jack_client_open(name, JackNoStartServer, nullptr);
-  return client != nullptr ? client : OpenNumberedClient(watch, name);
-}
 
 jack_port_t* RegisterPort(jack_client_t* client, const char* name, unsigned long flags) {
   return name != nullptr ? jack_port_register(client, name, JACK_DEFAULT_MIDI_TYPE, flags, 0) : nullptr;
@@ -57,7 +39,7 @@ std::unique_ptr<JackMidiClient> JackMidiClient::Open(const char* name, const cha
                                                      MidiReceiver receiver, void* context) {
   JackWatch* watch = JackWatch::OfRunningServer();
   if (watch == nullptr) return nullptr;
-  jack_client_t* client = OpenClient(*watch, name);
+  jack_client_t* client = OpenJackClient(name, [watch](const std::string& other) { return watch->HasClient(other); });
   if (client == nullptr) return nullptr;
   auto cycle = std::make_unique<Cycle>();
   if (input_port != nullptr && receiver != nullptr) cycle->incoming = MidiInbox::Open(receiver, context);

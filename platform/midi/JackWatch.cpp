@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/midi/JackClientOpen.h"
 #include "platform/midi/MidiSystem.h"
 
 namespace platform {
@@ -34,7 +35,7 @@ JackWatch* JackWatch::OfRunningServer() {
   std::lock_guard lock(watches_mutex);
   if (!watches->empty() && watches->back()->Alive()) return watches->back().get();
   if (!JackServerListens()) return nullptr;
-  jack_client_t* client = jack_client_open(kMidiClientName, JackNoStartServer, nullptr);
+  jack_client_t* client = OpenJackClient(kMidiClientName);
   if (client == nullptr) return nullptr;
   if (watches->empty()) std::atexit(SayGoodbye);
   watches->push_back(std::unique_ptr<JackWatch>(new JackWatch(client)));
