@@ -38,7 +38,9 @@ void MidiMonitor::NoteOn(uchar, uchar note, uchar velocity, uint32) {
   Announce(note_, note, codes::kNotePlayed);
 }
 
-void MidiMonitor::ProgramChange(uchar, uchar programNumber, uint32) { Announce(program_, programNumber, codes::kProgramChangeReceived); }
+void MidiMonitor::ProgramChange(uchar, uchar programNumber, uint32) {
+  Announce(program_, programNumber, codes::kProgramChangeReceived);
+}
 
 int32 MidiMonitor::GetNoteNum() { return Read(note_); }
 

@@ -49,8 +49,8 @@ std::unique_ptr<JackMidiClient> JackMidiClient::Open(const char* name, const cha
   const bool ports_made =
       (input_port == nullptr || cycle->input != nullptr) && (output_port == nullptr || cycle->output != nullptr);
   const bool inbox_made = input_port == nullptr || receiver == nullptr || cycle->incoming != nullptr;
-  if (cycle->outgoing == nullptr || !ports_made || !inbox_made || jack_set_process_callback(client, Process, cycle.get()) != 0 ||
-      jack_activate(client) != 0) {
+  if (cycle->outgoing == nullptr || !ports_made || !inbox_made ||
+      jack_set_process_callback(client, Process, cycle.get()) != 0 || jack_activate(client) != 0) {
     jack_client_close(client);
     return nullptr;
   }

@@ -58,8 +58,8 @@ JackServer::JackServer(bool real_time) {
   static int started = 0;
   name_ = "tempori-test-" + std::to_string(getpid()) + "-" + std::to_string(++started);
   setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
-  const char* argv[] = {"jackd", "-n",    name_.c_str(), real_time ? "--realtime" : "--no-realtime", "-d", "dummy",
-                        "-r",    "48000", "-p",          "256",                                       nullptr};
+  const char* scheduling = real_time ? "--realtime" : "--no-realtime";
+  const char* argv[] = {"jackd", "-n", name_.c_str(), scheduling, "-d", "dummy", "-r", "48000", "-p", "256", nullptr};
   std::string log_template = (std::filesystem::temp_directory_path() / "tempori-jackd-XXXXXX").string();
   const int log = mkstemp(log_template.data());
   if (log >= 0) {

@@ -58,7 +58,8 @@ TEST_F(ManyJackClientsTest, TheHundredthWindowAndTheNextGetPortsAndListOnlyOther
   std::vector<std::string> listeners = Listeners();
   ASSERT_EQ(listeners.size(), 2u);
   static const std::regex numbered_beyond_jack("Tempori-[0-9]{3,}:MIDI In");
-  for (const std::string& listener : listeners) EXPECT_TRUE(std::regex_match(listener, numbered_beyond_jack)) << listener;
+  for (const std::string& listener : listeners)
+    EXPECT_TRUE(std::regex_match(listener, numbered_beyond_jack)) << listener;
   EXPECT_NE(listeners[0], listeners[1]);
   ASSERT_TRUE(SendUntil(Keyboard(), ProgramChange(1, 77), [&] {
     for (MainMenuWindow* window : windows)

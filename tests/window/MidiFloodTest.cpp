@@ -116,7 +116,8 @@ TEST_P(MidiFloodTest, AMillionNoteOnsLeaveMemoryFlatShowTheLastNoteAndASwitchTak
   if (flood_.RealTime()) {
     EXPECT_LE(LateCyclesOfTheProgram(flood_log), kLateCyclesOfALoadedMachine) << flood_log;
   }
-  RecordProperty("late_cycles_checked", flood_.RealTime() ? "yes" : "no: this system gives JACK no real-time scheduling");
+  RecordProperty("late_cycles_checked",
+                 flood_.RealTime() ? "yes" : "no: this system gives JACK no real-time scheduling");
   RecordProperty("flood_ms", int(flood_time / 1000));
   RecordProperty("resident_growth_bytes", int(growth));
 }
