@@ -6,8 +6,8 @@
 namespace platform {
 namespace {
 
-// A little more than the most a JACK cycle can carry (about 2700 short events), so a receiver
-// that falls a cycle behind loses nothing.
+// 16384 events: six of the fullest JACK cycles (about 2700 short events each), so a receiver
+// that falls a few cycles behind loses nothing.
 constexpr size_t kRingBytes = 65536;
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace platform {
 // Every MIDI client of this program goes by this name, so its own ports can be told apart.
 inline constexpr const char* kMidiClientName = "Tempori";
 
-// Called with each complete event that arrives, on the MIDI system's own thread.
+// Called with each complete event that arrives but system exclusive, on a thread of the MIDI
+// system's own: never JACK's process thread, so it may lock and allocate.
 using MidiReceiver = void (*)(const unsigned char* bytes, size_t size, void* context);
 
 // One connection to the MIDI system the machine offers: the ALSA sequencer where it opens
