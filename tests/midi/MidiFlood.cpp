@@ -9,9 +9,8 @@ constexpr size_t kNoteOnSize = 3;
 
 MidiFlood::MidiFlood() : client_(jack_client_open("Flood", JackNoStartServer, nullptr)) {
   if (client_ == nullptr) return;
-  jack_port_t* port = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-  if (port != nullptr && jack_set_process_callback(client_, Process, this) == 0 && jack_activate(client_) == 0)
-    port_ = port;
+  port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+  active_ = port_ != nullptr && jack_set_process_callback(client_, Process, this) == 0 && jack_activate(client_) == 0;
 }
 
 MidiFlood::~MidiFlood() {
@@ -19,8 +18,6 @@ MidiFlood::~MidiFlood() {
   jack_deactivate(client_);
   jack_client_close(client_);
 }
-
-std::string MidiFlood::OutputPort() const { return port_ != nullptr ? jack_port_name(port_) : ""; }
 
 void MidiFlood::Play(long count, int last) {
   last_ = last;
