@@ -60,8 +60,9 @@ bool JackWatch::Alive() {
 
 bool JackWatch::HasClient(const std::string& name) {
   char* uuid = jack_get_uuid_for_client_name(client_, name.c_str());
+  const bool found = uuid != nullptr;
   jack_free(uuid);
-  return uuid != nullptr;
+  return found;
 }
 
 }  // namespace platform
