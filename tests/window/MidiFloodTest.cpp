@@ -109,7 +109,9 @@ TEST_P(MidiFloodTest, AMillionNoteOnsLeaveMemoryFlatShowTheLastNoteAndASwitchTak
   EXPECT_LE(handled, 3 * windows_.size());
 
   EXPECT_TRUE(RunUntil([&] { return AllShowNote(kLastNote); }));
+#ifndef __SANITIZE_ADDRESS__  // which holds back freed memory by design
   EXPECT_LT(growth, kMemoryAllowance) << "resident memory grew by " << growth << " bytes";
+#endif
   // Without real-time scheduling any busy thread of the machine makes cycles late; with it, a
   // heavily loaded machine still makes one now and then, even for a client that does nothing.
   const std::string flood_log = server_.Log().substr(log_before);
