@@ -15,6 +15,7 @@ const char* StatusText(status_t status) {
     case B_MEDIA_NO_HANDLER: return "not an audio file";
     case B_NO_MEMORY: return "out of memory";
     case B_LINK_LIMIT: return "too many symbolic links";
+    case B_CANCELED: return "cancelled";
     case B_NAME_NOT_FOUND: return "name not found";
     case B_BAD_VALUE: return "bad value";
     default: return "failed";

@@ -31,6 +31,7 @@ enum : status_t {
   B_MEDIA_NO_HANDLER = -13,
   B_NO_MEMORY = -14,
   B_LINK_LIMIT = -15,
+  B_CANCELED = -16,
 };
 
 using type_code = uint32;
