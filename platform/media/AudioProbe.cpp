@@ -28,14 +28,6 @@ struct PacketTotals {
   int64 bytes = 0;
 };
 
-// A stream without a rate or channels is no sign of audio: the readers of bare streams (FLAC,
-// AC-3) take any bytes, an empty file too, under their file name extension.
-bool IsAudio(const AVStream* stream) {
-  const AVCodecParameters* codec = stream->codecpar;
-  return codec->codec_type == AVMEDIA_TYPE_AUDIO && (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0 &&
-         codec->sample_rate > 0 && codec->ch_layout.nb_channels > 0;
-}
-
 // Samples stored as plain numbers whose stated count needs more bytes than the whole file has:
 // the file was cut short after its header was written.
 bool ClaimsMoreThanTheFileHolds(const AVFormatContext* context, const AVStream* stream) {
@@ -135,7 +127,7 @@ FileFacts ProbeAudioFile(const entry_ref* ref) {
   bool scan = false;
   for (unsigned i = 0; i < context->nb_streams; ++i) {
     AVStream* stream = context->streams[i];
-    if (IsAudio(stream)) {
+    if (Demuxer::IsAudio(stream)) {
       audio.push_back(stream);
       scan = scan || CountsFramesByPackets(context, stream) || CountsBytesByPackets(stream);
     } else {

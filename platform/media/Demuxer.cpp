@@ -63,6 +63,21 @@ Demuxer::~Demuxer() {
   if (fd_ >= 0) close(fd_);
 }
 
+// A stream without a rate or channels is no sign of audio: the readers of bare streams (FLAC,
+// AC-3) take any bytes, an empty file too, under their file name extension.
+bool Demuxer::IsAudio(const AVStream* stream) {
+  const AVCodecParameters* codec = stream->codecpar;
+  return codec->codec_type == AVMEDIA_TYPE_AUDIO && (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0 &&
+         codec->sample_rate > 0 && codec->ch_layout.nb_channels > 0;
+}
+
+AVStream* Demuxer::LastAudioStream() const {
+  AVStream* last = nullptr;
+  for (unsigned i = 0; context_ != nullptr && i < context_->nb_streams; ++i)
+    if (IsAudio(context_->streams[i])) last = context_->streams[i];
+  return last;
+}
+
 status_t Demuxer::Open(const entry_ref* ref) {
   QuietLibrary();
   status_t status = OpenPlainFile(ref, &fd_);

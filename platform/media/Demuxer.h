@@ -4,6 +4,7 @@
 
 struct AVFormatContext;
 struct AVIOContext;
+struct AVStream;
 struct entry_ref;
 
 namespace platform {
@@ -20,6 +21,11 @@ class Demuxer {
   // B_MEDIA_NO_HANDLER when no container can read the file.
   status_t Open(const entry_ref* ref);
   AVFormatContext* Context() const { return context_; }
+
+  // A stream of sound: not cover art, and with a rate and channels.
+  static bool IsAudio(const AVStream* stream);
+  // The last audio stream, the track the program uses; nullptr when there is none.
+  AVStream* LastAudioStream() const;
 
  private:
   int fd_ = -1;
