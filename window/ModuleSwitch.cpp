@@ -19,6 +19,7 @@ constexpr ModuleLook kModules[] = {
     {codes::kTimeCodeModule, "Tempori - Time Code", 382, 320},
     {codes::kPatchModule, "Tempori - Patch Change", 330, 260},
     {codes::kFrequencyModule, "Tempori - Note Frequency", 330, 260},
+    {codes::kFileTempoModule, "Tempori - File Tempo", 420, 300},
 };
 
 }  // namespace
@@ -28,7 +29,7 @@ constexpr ModuleLook kModules[] = {
 void MainMenuWindow::SwitchModule(uint32 code) {
   // In the order of kModules.
   PanelView* panels[] = {note_length_panel_, delay_panel_, stretch_panel_, loop_panel_,
-                         code_panel_,        patch_panel_, freq_panel_};
+                         code_panel_,        patch_panel_, freq_panel_,   file_tempo_panel_};
   for (size_t i = 0; i < std::size(kModules); ++i) {
     if (kModules[i].code != code) continue;
     for (PanelView* other : panels)
@@ -37,4 +38,5 @@ void MainMenuWindow::SwitchModule(uint32 code) {
     ResizeTo(kModules[i].width, kModules[i].height);
     if (panels[i]->IsHidden()) panels[i]->Show();
   }
+  if (code == codes::kFileTempoModule) FileTempoShown();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "platform/app/Messenger.h"
@@ -8,6 +9,12 @@
 #include "platform/support/SupportDefs.h"
 
 namespace platform {
+
+// The tempo of a file's audio in beats per minute (0 when it shows no beat), found on the
+// calling thread. `progress`, when given, learns how many seconds of audio have been decoded.
+// B_CANCELED as soon as `cancel` is set.
+status_t DetectTempo(const entry_ref* ref, const std::atomic<bool>& cancel, float* tempo,
+                     const std::function<void(double seconds)>& progress = {});
 
 // Finds the tempo of an audio file on a thread of its own and reports to a looper by messages:
 // `progress_code` with "permille" (int32) now and then, and once at the end `done_code` with
@@ -23,9 +30,6 @@ class TempoDetection {
   ~TempoDetection();
   TempoDetection(const TempoDetection&) = delete;
   TempoDetection& operator=(const TempoDetection&) = delete;
-
-  // The rate the audio is detected at: the beat lives far below it.
-  static constexpr int kDetectionRate = 11025;
 
  private:
   void Run(entry_ref ref, bigtime_t duration, int32 job, BMessenger target, uint32 progress_code, uint32 done_code);

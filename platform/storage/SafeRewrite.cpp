@@ -21,11 +21,6 @@ constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
 bool Same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-bool operator==(const FileIdentity& a, const FileIdentity& b) {
-  return a.device == b.device && a.inode == b.inode && a.size == b.size && Same(a.modified, b.modified) &&
-         Same(a.changed, b.changed);
-}
-
 std::string FolderOf(const std::string& path) {
   size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -165,6 +160,10 @@ status_t MakeCopy(const std::string& path, const FileIdentity& opened, Copy& cop
 }
 
 }  // namespace
+
+bool operator==(const FileIdentity& a, const FileIdentity& b) {
+  return SameFile(a, b) && a.size == b.size && Same(a.modified, b.modified) && Same(a.changed, b.changed);
+}
 
 status_t IdentifyFile(const std::string& path, FileIdentity* identity) {
   struct stat info {};
