@@ -127,7 +127,8 @@ void MainMenuWindow::HandleFileTempo(BMessage* message) {
       DetectionDone(message);
       return;
     case codes::kFileTempoDetected:
-      ShowDetectedTempo(ValueOf(FileTempoDetectedTextControl));
+      // A tempo typed in stands as typed.
+      ShowLoopReading();
       return;
     case codes::kFileTempoRangeLow:
     case codes::kFileTempoRangeHigh:
