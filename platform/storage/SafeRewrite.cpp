@@ -39,19 +39,6 @@ bool Writable(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && (info.st_mode & kAnyWrite) != 0 && access(path.c_str(), W_OK) == 0;
 }
 
-status_t Refusal(const std::string& path, const FileIdentity& opened) {
-  FileIdentity now;
-  status_t status = IdentifyFile(path, &now);
-  if (status != B_OK) return status;
-  if (!(now == opened)) return B_BUSY;
-  std::string folder = FolderOf(path);
-  struct statvfs disk {};
-  if (statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0) return B_READ_ONLY_DEVICE;
-  if (!Writable(path)) return B_PERMISSION_DENIED;
-  if (!Writable(folder)) return B_NOT_ALLOWED;
-  return B_OK;
-}
-
 bool DiskNearlyFull(const std::string& folder) {
   struct statvfs disk {};
   return statvfs(folder.c_str(), &disk) == 0 &&
@@ -173,10 +160,24 @@ status_t IdentifyFile(const std::string& path, FileIdentity* identity) {
   return B_OK;
 }
 
+// Why the file may not be rewritten: the reasons that do not depend on the time it was opened come
+// first, so a file made read-only since then says so.
+status_t RewriteRefusal(const std::string& path, const FileIdentity& opened) {
+  FileIdentity now;
+  status_t status = IdentifyFile(path, &now);
+  if (status != B_OK) return status;
+  std::string folder = FolderOf(path);
+  struct statvfs disk {};
+  if (statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0) return B_READ_ONLY_DEVICE;
+  if (!Writable(path)) return B_PERMISSION_DENIED;
+  if (!Writable(folder)) return B_NOT_ALLOWED;
+  return now == opened ? B_OK : B_BUSY;
+}
+
 status_t RewriteFile(const std::string& path, const FileIdentity& opened,
                      const std::function<status_t(const std::string& copy)>& edit,
                      const std::function<status_t(const std::string& original, const std::string& copy)>& check) {
-  status_t status = Refusal(path, opened);
+  status_t status = RewriteRefusal(path, opened);
   if (status != B_OK) return status;
   Copy copy(path);
   struct stat original {};
@@ -187,7 +188,7 @@ status_t RewriteFile(const std::string& path, const FileIdentity& opened,
   if (status == B_OK) status = CopyOwnerAndMode(original, copy.Fd());
   if (status == B_OK && fsync(copy.Fd()) != 0) status = StatusFromErrno(errno);
   // Last look before the original goes: it may have changed while the copy was made.
-  if (status == B_OK) status = Refusal(path, opened);
+  if (status == B_OK) status = RewriteRefusal(path, opened);
   if (status == B_OK) status = copy.Place(path);
   // The new file has taken the original's place; the flush of the folder only makes that last.
   if (status == B_OK) SyncFolder(FolderOf(path));

@@ -33,6 +33,9 @@ inline bool SameFile(const FileIdentity& a, const FileIdentity& b) { return a.de
 // (B_PERMISSION_DENIED), on a read-only file system (B_READ_ONLY_DEVICE) or in a folder that
 // is read-only (B_NOT_ALLOWED) is not touched at all. A failing edit on a disk that has no
 // room left gives B_DEVICE_FULL.
+// What RewriteFile would refuse the file for now, or B_OK.
+status_t RewriteRefusal(const std::string& path, const FileIdentity& opened);
+
 status_t RewriteFile(const std::string& path, const FileIdentity& opened,
                      const std::function<status_t(const std::string& copy)>& edit,
                      const std::function<status_t(const std::string& original, const std::string& copy)>& check);
