@@ -65,7 +65,9 @@ status_t FindAcidChunk(int fd, RiffLayout* layout) {
     unsigned char chunk[kChunkHeader];
     if ((status = ReadAll(fd, chunk, sizeof chunk, at)) != B_OK) return status;
     off_t size = off_t(Le32(chunk + 4));
-    if (std::memcmp(chunk, "acid", 4) == 0 && size >= off_t(kAcidSize)) {
+    // A chunk cut short by the end of the file is none: it is not written past that end.
+    if (std::memcmp(chunk, "acid", 4) == 0 && size >= off_t(kAcidSize) &&
+        at + off_t(kChunkHeader + kAcidSize) <= info.st_size) {
       layout->acid = at + off_t(kChunkHeader);
       return B_OK;
     }

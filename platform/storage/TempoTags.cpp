@@ -190,8 +190,8 @@ status_t WriteTempoTags(const std::string& path, TagFormat format, float tempo, 
 status_t WriteTempoTagsSafely(const entry_ref* ref, const FileIdentity& opened, float tempo, uint32 beats,
                               bool* rounded) {
   // The format of a file that is gone, or no longer the one opened, is no matter.
-  status_t status = RewriteRefusal(ref->Path(), opened);
-  if (status != B_OK) return status;
+  status_t refusal = RewriteRefusal(ref->Path(), opened);
+  if (refusal != B_OK) return refusal;
   TagFormat format = TagFormatOf(ref);
   if (format == TagFormat::kNone) return B_NO_TEMPO_TAG;
   auto edit = [&](const std::string& copy) -> status_t { return WriteTempoTags(copy, format, tempo, beats, rounded); };
