@@ -89,8 +89,8 @@ void MainMenuWindow::Unregister() {
 }
 
 void MainMenuWindow::MessageReceived(BMessage* message) {
-  if (paused_import_ != nullptr) {
-    HoldDuringImportPause(message);
+  if (waiting_import_ != nullptr) {
+    HoldDuringImport(message);
     return;
   }
   switch (OwnerOfCode(message->what)) {

@@ -99,11 +99,15 @@ class MainMenuWindow : public BWindow {
   void BuildFilePanel();
   void HandleAudioImport(BMessage* message);
   void StartImport(const BMessage* message);
+  void ImportFormat(std::unique_ptr<AudioImport> import);
   void ImportTrack(std::unique_ptr<AudioImport> import);
   void ShowAudioFormat(const media_raw_audio_format& audio);
   void FinishImport(std::unique_ptr<AudioImport> import);
   void PauseImport(std::unique_ptr<AudioImport> import, const char* error, AudioImport::Next next);
-  void HoldDuringImportPause(BMessage* message);
+  void HoldDuringImport(BMessage* message);
+  void ResumeImport(AudioImport::Next next);
+  void CancelImport(BMessage* choice);
+  void DispatchHeld(std::deque<BMessage> held);
   void WriteBpmAttribute();
 
   void BuildFileTempoControls();
@@ -201,8 +205,9 @@ class MainMenuWindow : public BWindow {
   std::unique_ptr<BFilePanel> FilePanel;
   std::unique_ptr<BFile> AttributeFile;  // of the last import that reached the file; none before
   BStringView* ErrorString = nullptr;
-  std::unique_ptr<AudioImport> paused_import_;  // an import waiting out its pause after an error
-  std::optional<entry_ref> last_import_;         // the file of the last import that reached its end
+  // An import waiting for its file to be read or out its pause after an error.
+  std::unique_ptr<AudioImport> waiting_import_;
+  std::optional<entry_ref> last_import_;  // the file of the last import that reached its end
 
   // File Tempo Calc.
   BButton* FileTempoOpenButton = nullptr;

@@ -44,8 +44,11 @@ inline constexpr uint32 kBarDown = FourCC("lbdn");
 inline constexpr uint32 kImportAudio = FourCC("impo");
 inline constexpr uint32 kFileChosen = FourCC("bopn");
 inline constexpr uint32 kWriteBpmAttribute = FourCC("bpma");
-// The window's own reminder that an import's pause after an error text is over.
+// The window's own reminders: an import's pause after an error text is over, its file has been
+// read, its file takes a while to read.
 inline constexpr uint32 kImportPauseOver = FourCC("ipov");
+inline constexpr uint32 kImportFileRead = FourCC("iprd");
+inline constexpr uint32 kImportSlow = FourCC("islo");
 
 // Patch Change Calc.
 inline constexpr uint32 kZeroBasedEntry = FourCC("0127");

@@ -84,7 +84,7 @@ status_t ReceiveFrames(AVCodecContext* codec, AVFrame* frame, MonoConverter& con
 
 status_t DecodeMono(const entry_ref* ref, int rate, const std::atomic<bool>& cancel, const MonoBlockSink& sink) {
   if (rate <= 0) return B_BAD_VALUE;
-  Demuxer demuxer;
+  Demuxer demuxer(&cancel);
   status_t status = demuxer.Open(ref);
   if (status != B_OK) return status;
   AVStream* stream = demuxer.LastAudioStream();
@@ -107,12 +107,16 @@ status_t DecodeMono(const entry_ref* ref, int rate, const std::atomic<bool>& can
   std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
   if (packet == nullptr || frame == nullptr) return B_NO_MEMORY;
   while (av_read_frame(format, packet.get()) >= 0) {
-    if (cancel.load()) return B_CANCELED;
     bool ours = packet->stream_index == stream->index;
-    if (ours) avcodec_send_packet(codec.get(), packet.get());
+    if (ours) {
+      demuxer.AudioSeen();
+      avcodec_send_packet(codec.get(), packet.get());
+    }
     av_packet_unref(packet.get());
     if (ours && (status = ReceiveFrames(codec.get(), frame.get(), converter)) != B_OK) return status;
   }
+  // A cancelled read ends the file early.
+  if (demuxer.Cancelled()) return B_CANCELED;
   avcodec_send_packet(codec.get(), nullptr);
   if ((status = ReceiveFrames(codec.get(), frame.get(), converter)) != B_OK) return status;
   return converter.Convert(nullptr);

@@ -34,7 +34,10 @@ class PacketReader {
   const AVPacket* Next() {
     av_packet_unref(packet_.get());
     while (av_read_frame(demuxer_.Context(), packet_.get()) >= 0) {
-      if (packet_->stream_index == stream_->index) return packet_.get();
+      if (packet_->stream_index == stream_->index) {
+        demuxer_.AudioSeen();
+        return packet_.get();
+      }
       av_packet_unref(packet_.get());
     }
     return nullptr;

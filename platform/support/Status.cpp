@@ -15,7 +15,7 @@ const char* StatusText(status_t status) {
     case B_MEDIA_NO_HANDLER: return "not an audio file";
     case B_NO_MEMORY: return "out of memory";
     case B_LINK_LIMIT: return "too many symbolic links";
-    case B_CANCELED: return "canceled";
+    case B_CANCELED: return "cancelled";
     case B_BUSY: return "file changed since it was opened";
     case B_READ_ONLY_DEVICE: return "disk is read-only";
     case B_FILE_TOO_LARGE: return "file too large";
