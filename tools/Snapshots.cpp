@@ -81,7 +81,9 @@ bool ShowExampleLoop(BWindow* window, const std::string& path) {
   window->PostMessage(&chosen);
   RunUntilIdle();
   auto* status = static_cast<BStringView*>(window->FindView("FileTempoStatusString"));
-  for (int wait = 0; wait < 2000 && std::string(status->Text()) == "Detecting the tempo..."; ++wait) {
+  for (int wait = 0; wait < 2000 && (std::string(status->Text()) == "Reading the file..." ||
+                                     std::string(status->Text()) == "Detecting the tempo...");
+       ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     RunUntilIdle();
   }

@@ -29,7 +29,7 @@ const Entry kIndex[] = {
     {CodeOwner::kAudioImport, {"fopn", "impo", "bopn", "bpma"}},
     // Files dropped on the window (B_SIMPLE_DATA) open in File Tempo Calc.
     {CodeOwner::kFileTempo, {"ftop", "ftfl", "ftdt", "ftrl", "ftrh", "fthv", "ftdb", "ftbr", "ftbp", "ftwt", "ftwa",
-                             "ftlp", "ftpg", "ftfd", "DATA"}},
+                             "ftlp", "ftrd", "ftpg", "ftfd", "DATA"}},
 };
 
 uint32 CodeOf(const char* text) {

@@ -120,6 +120,9 @@ void MainMenuWindow::HandleFileTempo(BMessage* message) {
     case codes::kFileTempoFileChosen:
       OpenInFileTempo(message);
       return;
+    case codes::kFileTempoFileRead:
+      FileTempoFileRead(message);
+      return;
     case codes::kFileTempoProgress:
       DetectionProgress(message);
       return;
@@ -176,11 +179,11 @@ void MainMenuWindow::OpenInFileTempo(const BMessage* message) {
   ShowFileTempoFile(ref);
 }
 
-// The file's facts and stored tempos; the detection of its tempo starts, and one still running
-// for an earlier file stops.
+// The file is read off the window's thread; the reading or detection of an earlier one stops.
 void MainMenuWindow::ShowFileTempoFile(const entry_ref& ref) {
   detection_.reset();
-  ++detection_job_;
+  tempo_file_probe_.reset();
+  ++tempo_job_;
   tempo_file_.reset();
   tempo_file_duration_ = 0;
   detected_tempo_ = 0;
@@ -190,8 +193,22 @@ void MainMenuWindow::ShowFileTempoFile(const entry_ref& ref) {
     line->SetText("");
   for (BTextControl* field : {FileTempoDetectedTextControl, FileTempoBarsTextControl, FileTempoBpmTextControl})
     field->SetText("");
+  FileTempoStatusString->SetText("Reading the file...");
+  pending_tempo_file_ = ref;
+  BMessage read(codes::kFileTempoFileRead);
+  read.AddInt32("job", tempo_job_);
+  tempo_file_probe_ = std::make_unique<MediaFileProbe>(ref, BMessenger(this), read);
+}
 
-  BMediaFile file(&ref);
+// The file's facts and stored tempos, once it has been read; the detection of its tempo starts.
+void MainMenuWindow::FileTempoFileRead(const BMessage* message) {
+  int32 job = 0;
+  if (message->FindInt32("job", &job) != B_OK || job != tempo_job_ || tempo_file_probe_ == nullptr) return;
+  std::unique_ptr<BMediaFile> read = tempo_file_probe_->TakeFile();
+  tempo_file_probe_.reset();
+  if (read == nullptr) return;
+  BMediaFile& file = *read;
+  const entry_ref ref = pending_tempo_file_;
   BMediaTrack* track = file.TrackAt(file.CountTracks() - 1);
   if (track == nullptr || track->InitCheck() != B_OK) {
     status_t status = file.InitCheck() != B_OK ? file.InitCheck() : B_MEDIA_NO_HANDLER;
@@ -219,8 +236,11 @@ void MainMenuWindow::ShowFileTempoFile(const entry_ref& ref) {
   tempo_file_ = ref;
   ShowStoredTempos();
   FileTempoStatusString->SetText("Detecting the tempo...");
-  detection_ = std::make_unique<platform::TempoDetection>(ref, tempo_file_duration_, detection_job_, BMessenger(this),
-                                                          codes::kFileTempoProgress, codes::kFileTempoFound);
+  BMessage progress(codes::kFileTempoProgress);
+  progress.AddInt32("job", tempo_job_);
+  BMessage found(codes::kFileTempoFound);
+  found.AddInt32("job", tempo_job_);
+  detection_ = std::make_unique<platform::TempoDetection>(ref, tempo_file_duration_, BMessenger(this), progress, found);
 }
 
 // Each with its source: our attribute first, then the tags of the file's format.
@@ -242,18 +262,16 @@ void MainMenuWindow::ShowStoredTempos() {
 void MainMenuWindow::DetectionProgress(const BMessage* message) {
   int32 job = 0;
   int32 permille = 0;
-  if (message->FindInt32("job", &job) != B_OK || job != detection_job_) return;
+  if (message->FindInt32("job", &job) != B_OK || job != tempo_job_) return;
   if (message->FindInt32("permille", &permille) == B_OK) FileTempoProgressBar->SetTo(float(permille));
 }
 
 void MainMenuWindow::DetectionDone(const BMessage* message) {
   int32 job = 0;
-  if (message->FindInt32("job", &job) != B_OK || job != detection_job_) return;
+  if (message->FindInt32("job", &job) != B_OK || job != tempo_job_ || detection_ == nullptr) return;
+  status_t status = detection_->Status();
+  float tempo = detection_->Tempo();
   detection_.reset();
-  int32 status = B_ERROR;
-  float tempo = 0;
-  message->FindInt32("status", &status);
-  message->FindFloat("tempo", &tempo);
   FileTempoProgressBar->SetTo(kProgressSteps);
   if (status != B_OK) {
     FileTempoStatusString->SetText((std::string("No tempo: ") + StatusText(status)).c_str());

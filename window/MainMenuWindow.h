@@ -11,6 +11,7 @@
 #include "calc/TapTempo.h"
 #include "midi/MidiFunctions.h"
 #include "platform/interface/Window.h"
+#include "platform/media/MediaFileProbe.h"
 #include "platform/media/TempoDetection.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/SafeRewrite.h"
@@ -115,6 +116,7 @@ class MainMenuWindow : public BWindow {
   void FileTempoShown();
   void OpenInFileTempo(const BMessage* message);
   void ShowFileTempoFile(const entry_ref& ref);
+  void FileTempoFileRead(const BMessage* message);
   void ShowStoredTempos();
   void DetectionProgress(const BMessage* message);
   void DetectionDone(const BMessage* message);
@@ -229,13 +231,18 @@ class MainMenuWindow : public BWindow {
   BButton* FileTempoToLoopButton = nullptr;
   std::unique_ptr<BFilePanel> FileTempoPanel;  // made when first used; sends 'ftfl'
   bool file_tempo_started_ = false;            // the module has been shown or given a file
-  // The file shown, what it was when it was opened, and its length in microseconds.
+  // The file being read, then the file shown, what it was when it was opened, and its length in
+  // microseconds.
+  entry_ref pending_tempo_file_;
   std::optional<entry_ref> tempo_file_;
   platform::FileIdentity tempo_file_identity_;
   bigtime_t tempo_file_duration_ = 0;
   // The tempo the detector found, before it was folded into the range; 0 for none.
   float detected_tempo_ = 0;
-  // Declared last: it goes first, so its thread has stopped before anything it reports to.
-  int32 detection_job_ = 0;
+  // The number of the file opened last: the reports of the reading and the detection of an
+  // earlier one are not for the panel. Both are declared last: they go first, so that their
+  // threads have stopped before anything they report to.
+  int32 tempo_job_ = 0;
+  std::unique_ptr<MediaFileProbe> tempo_file_probe_;
   std::unique_ptr<platform::TempoDetection> detection_;
 };

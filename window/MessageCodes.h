@@ -69,7 +69,8 @@ inline constexpr uint32 kFileTempoBpm = FourCC("ftbp");
 inline constexpr uint32 kFileTempoWriteTag = FourCC("ftwt");
 inline constexpr uint32 kFileTempoWriteAttribute = FourCC("ftwa");
 inline constexpr uint32 kFileTempoToLoop = FourCC("ftlp");
-// The detection's reports from its own thread.
+// The reports of the file's reading and of its detection, from their own threads.
+inline constexpr uint32 kFileTempoFileRead = FourCC("ftrd");
 inline constexpr uint32 kFileTempoProgress = FourCC("ftpg");
 inline constexpr uint32 kFileTempoFound = FourCC("ftfd");
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/app/Message.h"
 #include "platform/media/MonoDecoder.h"
 #include "platform/media/TempoDetector.h"
 
@@ -27,37 +26,27 @@ status_t DetectTempo(const entry_ref* ref, const std::atomic<bool>& cancel, floa
   return status;
 }
 
-TempoDetection::TempoDetection(const entry_ref& ref, bigtime_t duration, int32 job, BMessenger target,
-                               uint32 progress_code, uint32 done_code)
-    : thread_(&TempoDetection::Run, this, ref, duration, job, target, progress_code, done_code) {}
+TempoDetection::TempoDetection(const entry_ref& ref, bigtime_t duration, BMessenger target, const BMessage& progress,
+                               const BMessage& done)
+    : ref_(ref),
+      duration_(duration),
+      target_(target),
+      progress_(progress),
+      job_([this](const std::atomic<bool>& cancelled) { Run(cancelled); }, target, done) {}
 
-TempoDetection::~TempoDetection() {
-  cancel_.store(true);
-  thread_.join();
-}
-
-void TempoDetection::Run(entry_ref ref, bigtime_t duration, int32 job, BMessenger target, uint32 progress_code,
-                         uint32 done_code) {
+void TempoDetection::Run(const std::atomic<bool>& cancelled) {
   int32 reported = 0;
   // Each new thousandth of the track is reported.
   auto progress = [&](double seconds) {
-    if (duration <= 0) return;
-    int32 permille = int32(std::min(999.0, seconds * 1e9 / double(duration)));
+    if (duration_ <= 0) return;
+    int32 permille = int32(std::min(999.0, seconds * 1e9 / double(duration_)));
     if (permille <= reported) return;
     reported = permille;
-    BMessage message(progress_code);
-    message.AddInt32("job", job);
+    BMessage message(progress_);
     message.AddInt32("permille", permille);
-    target.SendMessage(&message);
+    target_.SendMessage(&message);
   };
-  float tempo = 0;
-  status_t status = DetectTempo(&ref, cancel_, &tempo, progress);
-  if (status == B_CANCELED) return;
-  BMessage done(done_code);
-  done.AddInt32("job", job);
-  done.AddInt32("status", status);
-  done.AddFloat("tempo", tempo);
-  target.SendMessage(&done);
+  status_ = DetectTempo(&ref_, cancelled, &tempo_, progress);
 }
 
 }  // namespace platform

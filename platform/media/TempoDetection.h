@@ -2,8 +2,9 @@
 
 #include <atomic>
 #include <functional>
-#include <thread>
 
+#include "platform/app/BackgroundJob.h"
+#include "platform/app/Message.h"
 #include "platform/app/Messenger.h"
 #include "platform/storage/Entry.h"
 #include "platform/support/SupportDefs.h"
@@ -16,26 +17,32 @@ namespace platform {
 status_t DetectTempo(const entry_ref* ref, const std::atomic<bool>& cancel, float* tempo,
                      const std::function<void(double seconds)>& progress = {});
 
-// Finds the tempo of an audio file on a thread of its own and reports to a looper by messages:
-// `progress_code` with "permille" (int32) now and then, and once at the end `done_code` with
-// "status" (int32: B_OK, or why not) and "tempo" (float, 0 when the audio shows no beat). Every
-// message carries "job" (int32), the number given here, so that the reports of a job that was
-// given up can be told from those of the one that replaced it. Destroying the object cancels the
-// job and waits for its thread, which stops within a packet; a cancelled job reports nothing more.
+// The tempo of an audio file found on a thread of its own. Now and then a copy of `progress`
+// goes to the target with "permille" (int32) added, and `done` once the tempo is found; the
+// results are then read here. Deleting the detection cancels it and waits for its thread, which
+// stops within a packet and reports nothing more.
 class TempoDetection {
  public:
   // `duration` is the track's length in microseconds, for the progress; 0 when it is not known.
-  TempoDetection(const entry_ref& ref, bigtime_t duration, int32 job, BMessenger target, uint32 progress_code,
-                 uint32 done_code);
-  ~TempoDetection();
-  TempoDetection(const TempoDetection&) = delete;
-  TempoDetection& operator=(const TempoDetection&) = delete;
+  TempoDetection(const entry_ref& ref, bigtime_t duration, BMessenger target, const BMessage& progress,
+                 const BMessage& done);
+
+  bool IsDone() const { return job_.IsDone(); }
+  // Once done: B_OK, or why the audio could not be read; and the tempo, 0 for none.
+  status_t Status() const { return IsDone() ? status_ : B_BUSY; }
+  float Tempo() const { return IsDone() ? tempo_ : 0.0f; }
 
  private:
-  void Run(entry_ref ref, bigtime_t duration, int32 job, BMessenger target, uint32 progress_code, uint32 done_code);
+  void Run(const std::atomic<bool>& cancelled);
 
-  std::atomic<bool> cancel_{false};
-  std::thread thread_;
+  entry_ref ref_;
+  bigtime_t duration_;
+  BMessenger target_;
+  BMessage progress_;
+  status_t status_ = B_NO_INIT;
+  float tempo_ = 0;
+  // Last, so that it is stopped before what it fills goes.
+  BackgroundJob job_;
 };
 
 }  // namespace platform

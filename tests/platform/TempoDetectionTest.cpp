@@ -123,14 +123,19 @@ TEST_F(TempoDetectionJobTest, ReportsProgressAndThenTheTempoOfItsJob) {
   ASSERT_TRUE(MakeBeatAudio(path, Beat::kDrums, 128, BarsLength(128, 8)));
   auto* window = new ReportWindow;
   {
-    platform::TempoDetection detection(RefFor(path), bigtime_t(BarsLength(128, 8) * 1e6), 7, BMessenger(window),
-                                       FourCC("prog"), FourCC("done"));
+    BMessage progress(FourCC("prog"));
+    progress.AddInt32("job", 7);
+    platform::TempoDetection detection(RefFor(path), bigtime_t(BarsLength(128, 8) * 1e6), BMessenger(window),
+                                       progress, BMessage(FourCC("done")));
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while ((window->reports.empty() || window->reports.back().what != FourCC("done")) &&
            std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       RunUntilIdle();
     }
+    ASSERT_TRUE(detection.IsDone());
+    EXPECT_EQ(detection.Status(), B_OK);
+    EXPECT_NEAR(FoldedNear(detection.Tempo(), 128), 128, 1.28);
   }
   ASSERT_GE(window->reports.size(), 2u);
   int32 last = 0;
@@ -145,15 +150,7 @@ TEST_F(TempoDetectionJobTest, ReportsProgressAndThenTheTempoOfItsJob) {
     EXPECT_LT(permille, 1000);
     last = permille;
   }
-  const BMessage& done = window->reports.back();
-  int32 job = 0, status = B_ERROR;
-  float tempo = 0;
-  EXPECT_EQ(done.FindInt32("job", &job), B_OK);
-  EXPECT_EQ(job, 7);
-  EXPECT_EQ(done.FindInt32("status", &status), B_OK);
-  EXPECT_EQ(status, B_OK);
-  ASSERT_EQ(done.FindFloat("tempo", &tempo), B_OK);
-  EXPECT_NEAR(FoldedNear(tempo, 128), 128, 1.28);
+  EXPECT_EQ(window->reports.back().what, FourCC("done"));
   window->PostMessage(B_QUIT_REQUESTED);
   RunUntilIdle();
 }
@@ -166,8 +163,8 @@ TEST_F(TempoDetectionJobTest, ACancelledJobStopsAtOnceAndReportsNoTempo) {
   auto* window = new ReportWindow;
   auto started = std::chrono::steady_clock::now();
   {
-    platform::TempoDetection detection(RefFor(path), 600'000'000, 1, BMessenger(window), FourCC("prog"),
-                                       FourCC("done"));
+    platform::TempoDetection detection(RefFor(path), 600'000'000, BMessenger(window), BMessage(FourCC("prog")),
+                                       BMessage(FourCC("done")));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));

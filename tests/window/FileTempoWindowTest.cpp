@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/app/AppDefs.h"
+#include "platform/app/BackgroundJob.h"
 #include "platform/app/Message.h"
 #include "platform/interface/StatusBar.h"
 #include "platform/interface/StringView.h"
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kReading = "Reading the file...";
 constexpr const char* kDetecting = "Detecting the tempo...";
 
 // The window on File Tempo Calc, with files made for each test.
@@ -66,14 +68,15 @@ class FileTempoTest : public WindowFixture {
     Post(WithFile(FourCC("ftfl"), path));
     WaitForDetection();
   }
-  // The detection runs on a thread of its own; its result comes as a message.
+  bool Busy() const { return Line("FileTempoStatusString") == kReading || Line("FileTempoStatusString") == kDetecting; }
+  // The reading and the detection run on threads of their own; their results come as messages.
   void WaitForDetection() const {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Line("FileTempoStatusString") == kDetecting && std::chrono::steady_clock::now() < deadline) {
+    while (Busy() && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       RunUntilIdle();
     }
-    EXPECT_NE(Line("FileTempoStatusString"), kDetecting);
+    EXPECT_FALSE(Busy());
   }
   std::string Loop(double tempo, double bars, const char* name = "loop.wav") const {
     std::string path = dir_.Path(name);
@@ -198,7 +201,7 @@ TEST_F(FileTempoTest, SilenceNoiseAndWhatIsNoAudioSaySo) {
 
   std::string text = dir_.Path("notes.wav");
   WriteFile(text, "just some words, no audio at all\n");
-  Post(WithFile(FourCC("ftfl"), text));
+  Open(text);
   EXPECT_EQ(Line("FileTempoStatusString"), "not an audio file");
   EXPECT_EQ(Line("FileTempoNameString"), "notes.wav");
   EXPECT_EQ(Line("FileTempoLengthString"), "");
@@ -223,8 +226,10 @@ TEST_F(FileTempoTest, AnotherFileOpenedDuringTheDetectionReplacesIt) {
 }
 
 TEST_F(FileTempoTest, AWindowClosedDuringTheDetectionGoesAtOnce) {
-  Post(WithFile(FourCC("ftfl"), Loop(90, 32, "long.wav")));
-  EXPECT_EQ(Line("FileTempoStatusString"), kDetecting);
+  BMessage chosen = WithFile(FourCC("ftfl"), Loop(90, 32, "long.wav"));
+  window_->PostMessage(&chosen);
+  ASSERT_TRUE(RunOneMessage());
+  EXPECT_TRUE(Busy()) << Line("FileTempoStatusString");
   window_->PostMessage(B_QUIT_REQUESTED);
   RunUntilIdle();
   EXPECT_TRUE(CalculatorWindows().empty());
@@ -244,6 +249,11 @@ TEST_F(FileTempoFirstShownTest, TheModuleFirstShowsLoopSamplesLastImport) {
   BMessage chosen(FourCC("bopn"));
   chosen.AddRef("refs", &ref);
   window_->PostMessage(&chosen);
+  // Loop/Sample reads its file on a thread of its own too.
+  for (int wait = 0; wait < 2000 && BackgroundJob::Running() > 0; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    RunUntilIdle();
+  }
   RunUntilIdle();
   MenuItem("File Tempo Calc")->Invoke();
   RunUntilIdle();
