@@ -63,7 +63,8 @@ TEST(FileTempoTest, ADetectedTempoIsFoldedIntoTheRangeByOctaves) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(calc::RealText(calc::FoldTempo(c.tempo, c.low, c.high)), c.folded) << c.tempo << " " << c.low << " " << c.high;
-  EXPECT_EQ(calc::FoldTempo(std::numeric_limits<float>::denorm_min(), 70, 180) >= 70, true);
+  // The smallest float takes more than a hundred doublings.
+  EXPECT_EQ(calc::FoldTempo(std::numeric_limits<float>::min(), 70, 180), 128);
   EXPECT_EQ(calc::HalfTempo(127), 63.5f);
   EXPECT_EQ(calc::DoubleTempo(63.5f), 127);
 }
