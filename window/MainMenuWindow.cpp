@@ -32,6 +32,7 @@ MainMenuWindow::MainMenuWindow(BRect frame)
   BuildDelayControls();
   BuildStretchControls();
   BuildFileTempoControls();
+  FocusFirstInput(codes::kNoteLengthModule);
   Register();
   Show();
   BuildFilePanel();
