@@ -49,6 +49,9 @@ status_t WriteAll(int fd, const void* buffer, size_t size, off_t at) {
 struct RiffLayout {
   off_t file_size = 0;
   off_t acid = -1;
+  // Whether the chunks fill the file to its end (the pad byte of an odd last one may be
+  // missing): only then does a chunk added at the end belong to it.
+  bool whole = false;
 };
 
 status_t FindAcidChunk(int fd, RiffLayout* layout) {
@@ -61,7 +64,8 @@ status_t FindAcidChunk(int fd, RiffLayout* layout) {
   if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0) return B_BAD_TYPE;
   // Chunks are walked to the end of the file rather than of the RIFF size, which some writers
   // leave wrong.
-  for (off_t at = 12; at + off_t(kChunkHeader) <= info.st_size;) {
+  off_t at = 12;
+  while (at + off_t(kChunkHeader) <= info.st_size) {
     unsigned char chunk[kChunkHeader];
     if ((status = ReadAll(fd, chunk, sizeof chunk, at)) != B_OK) return status;
     off_t size = off_t(Le32(chunk + 4));
@@ -73,6 +77,7 @@ status_t FindAcidChunk(int fd, RiffLayout* layout) {
     }
     at += off_t(kChunkHeader) + size + (size & 1);
   }
+  layout->whole = at == info.st_size || at == info.st_size + 1;
   return B_OK;
 }
 
@@ -106,6 +111,9 @@ status_t WriteAcidTempo(const std::string& path, float tempo, uint32 beats) {
     status = WriteAll(fd, bytes, 4, layout.acid + kBeatsAt);
     PutLe32(bytes, FloatBits(tempo));
     if (status == B_OK) status = WriteAll(fd, bytes, 4, layout.acid + kTempoAt);
+  } else if (status == B_OK && !layout.whole) {
+    // A chunk that runs past the end, or bytes after the last one: a damaged file.
+    status = B_BAD_TYPE;
   } else if (status == B_OK) {
     // A chunk starts on an even offset: a last chunk of odd size gets its pad byte first.
     off_t at = layout.file_size + (layout.file_size & 1);

@@ -13,7 +13,8 @@ namespace platform {
 status_t ReadAcidTempo(const std::string& path, float* tempo);
 
 // Sets the tempo and the beats of the file's acid chunk, or adds one at the end of the file
-// (a loop in 4/4 with its root at middle C) and fixes the RIFF size to match.
+// (a loop in 4/4 with its root at middle C) and fixes the RIFF size to match. A file whose
+// chunks do not end where it ends (cut short, or with bytes after them) gets B_BAD_TYPE.
 status_t WriteAcidTempo(const std::string& path, float tempo, uint32 beats);
 
 }  // namespace platform

@@ -333,6 +333,12 @@ TEST_F(TempoTagsTest, TheAcidChunkIsAddedOnceAfterAnOddChunkAndFixesTheRiffSize)
   EXPECT_EQ(tempo, 97.25f);
   EXPECT_NE(DecodedMd5(path), "");
 
+  // Cut short, the file's last chunk runs past its end: a chunk added there would be lost in it.
+  std::string cut = FileBytes(path).substr(0, 200);
+  WriteFile(path, cut);
+  EXPECT_EQ(platform::WriteAcidTempo(path, 1, 1), B_BAD_TYPE);
+  EXPECT_EQ(FileBytes(path), cut);
+
   std::string text = dir_.Path("text.wav");
   WriteFile(text, "RIFX not a wave");
   EXPECT_EQ(platform::ReadAcidTempo(text, &tempo), B_BAD_TYPE);
