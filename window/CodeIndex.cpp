@@ -24,7 +24,7 @@ const Entry kIndex[] = {
     {CodeOwner::kTimeCode, {"18fr", "24fr", "25fr", "30fr", "drp2", "drp4", "75fr", "100f", "addr", "subr", "hr11",
                           "mn11", "sc11", "fr11", "hr22", "mn22", "sc22", "fr22", "hr33", "mn33", "sc33", "fr33"}},
     {CodeOwner::kPatchChange, {"0127", "0128", "octl", "oct2", "pchg"}},
-    {CodeOwner::kNoteFrequency, {"nofq", "xval"}},
+    {CodeOwner::kNoteFrequency, {"nofq", "xval", "nton"}},
     {CodeOwner::kMidiPort, {"pitm"}},
     {CodeOwner::kAudioImport, {"fopn", "impo", "bopn", "bpma"}},
     // Files dropped on the window (B_SIMPLE_DATA) open in File Tempo Calc.

@@ -56,6 +56,10 @@ inline constexpr uint32 kOneBasedEntry = FourCC("0128");
 inline constexpr uint32 kOctalEntry = FourCC("octl");
 inline constexpr uint32 kProgramChangeReceived = FourCC("pchg");
 
+// Note Frequency Calc: the MIDI input monitor when a note is played; the note is read from the
+// monitor when the message is handled.
+inline constexpr uint32 kNotePlayed = FourCC("nton");
+
 // File Tempo Calc.
 inline constexpr uint32 kFileTempoOpen = FourCC("ftop");
 inline constexpr uint32 kFileTempoFileChosen = FourCC("ftfl");

@@ -194,6 +194,7 @@ TEST(CodeIndexTest, CodesGoToTheirOwners) {
       {FourCC("_QRQ"), CodeOwner::kNone},          {FourCC("opnw"), CodeOwner::kNone},
       {FourCC("ftmp"), CodeOwner::kShell},         {FourCC("ftwt"), CodeOwner::kFileTempo},
       {FourCC("ftfl"), CodeOwner::kFileTempo},     {FourCC("DATA"), CodeOwner::kFileTempo},
+      {FourCC("nton"), CodeOwner::kNoteFrequency},
   };
   for (const auto& c : cases) EXPECT_EQ(OwnerOfCode(c.code), c.owner) << std::hex << c.code;
 }
