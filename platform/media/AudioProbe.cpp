@@ -44,16 +44,6 @@ bool IsOgg(const AVFormatContext* context) { return std::strcmp(context->iformat
 bool IsMatroska(const AVFormatContext* context) { return std::strncmp(context->iformat->name, "matroska", 8) == 0; }
 bool IsCaf(const AVFormatContext* context) { return std::strcmp(context->iformat->name, "caf") == 0; }
 
-// A stream without a rate or channels is no sign of audio: the readers of bare streams (FLAC,
-// AC-3) take any bytes, an empty file too, under their file name extension. Neither is one
-// with a rate or channel count that no coding has.
-bool IsAudio(const AVStream* stream) {
-  const AVCodecParameters* codec = stream->codecpar;
-  return codec->codec_type == AVMEDIA_TYPE_AUDIO && (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0 &&
-         codec->sample_rate > 0 && codec->sample_rate <= kHighestFrameRate && codec->ch_layout.nb_channels > 0 &&
-         codec->ch_layout.nb_channels <= kMostChannels;
-}
-
 std::optional<int64> FramesOfStreamTicks(const AVStream* stream, int64 ticks) {
   return platform::FramesOfTicks(ticks, stream->time_base.num, stream->time_base.den, stream->codecpar->sample_rate);
 }
@@ -189,7 +179,7 @@ bool ScanPackets(AVFormatContext* context, Demuxer& demuxer, std::vector<PacketT
     if (size_t(packet->stream_index) >= totals.size()) totals.resize(size_t(packet->stream_index) + 1);
     PacketTotals& total = totals[size_t(packet->stream_index)];
     const AVStream* stream = context->streams[packet->stream_index];
-    const int64 frames = IsAudio(stream) ? FramesOfPacket(stream, packet, total) : 0;
+    const int64 frames = Demuxer::IsAudio(stream) ? FramesOfPacket(stream, packet, total) : 0;
     if (total.frames) total.frames = AddFrames(*total.frames, frames);
     total.bytes = AddFrames(total.bytes, packet->size).value_or(total.bytes);
     if (total.dropped_frames) total.dropped_frames = AddFrames(*total.dropped_frames, DroppedFrames(packet, frames));
@@ -255,7 +245,7 @@ FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel) 
   bool scan = false;
   for (unsigned i = 0; i < context->nb_streams; ++i) {
     AVStream* stream = context->streams[i];
-    if (IsAudio(stream)) {
+    if (Demuxer::IsAudio(stream)) {
       audio.push_back(stream);
       stated.push_back(StatedFrames(context, stream));
       scan = scan || !stated.back() || CountsBytesByPackets(stream);
