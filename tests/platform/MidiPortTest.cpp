@@ -140,7 +140,12 @@ TEST_F(MidiPortTest, PassesNothingOnWhileStopped) {
   port_->Start();
   keyboard_->Send(::ProgramChange(1, 98));
   ASSERT_TRUE(RunUntil([&] { return consumer_.Holds(::ProgramChange(1, 98)); }));
-  EXPECT_EQ(consumer_.Events(), (std::vector<MidiBytes>{::ProgramChange(1, 98)}));
+  // A marker may still be on its way to the port's own thread when it starts again; the ten
+  // programs sent while it was stopped never arrive.
+  std::vector<MidiBytes> passed_on;
+  for (const MidiBytes& event : consumer_.Events())
+    if (event != ::ProgramChange(1, 91) && event != ::ProgramChange(1, 92)) passed_on.push_back(event);
+  EXPECT_EQ(passed_on, (std::vector<MidiBytes>{::ProgramChange(1, 98)}));
 }
 
 TEST_F(MidiPortTest, ReopeningTheOpenPortKeepsItsEventsComing) {
