@@ -6,7 +6,6 @@
 #include "calc/NoteTable.h"
 #include "platform/app/Message.h"
 #include "platform/midi/MidiPort.h"
-#include "window/MessageCodes.h"
 
 namespace {
 
@@ -44,5 +43,5 @@ void MidiMonitor::NoteOn(uchar, uchar note, uchar velocity, uint32) {
 
 void MidiMonitor::ProgramChange(uchar, uchar programNumber, uint32) {
   program_number_ = programNumber;
-  target_.SendMessage(codes::kProgramChangeReceived);
+  target_.SendMessage(kProgramChangeReceived);
 }

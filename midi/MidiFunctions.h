@@ -11,6 +11,9 @@
 
 class BMidiPort;
 
+// What the monitor sends to its window for a program change.
+inline constexpr uint32 kProgramChangeReceived = FourCC("pchg");
+
 // Ports that get an entry in a window's port-name table, and so can be chosen in its menu.
 inline constexpr int kNamedPortCount = 8;
 // The "Port" menu shows at most this many bytes of a port's name.
@@ -31,7 +34,7 @@ class MidiMonitor : public BMidi {
 
   // Sends the note's note-selection code; velocity 0 (a note-off) sends nothing.
   void NoteOn(uchar channel, uchar note, uchar velocity, uint32 time) override;
-  // Keeps the number and sends 'pchg'.
+  // Keeps the number and sends kProgramChangeReceived.
   void ProgramChange(uchar channel, uchar programNumber, uint32 time) override;
 
   // The number of the last program change received.
