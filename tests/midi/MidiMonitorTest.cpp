@@ -12,27 +12,28 @@
 #include "tests/midi/FakeKeyboard.h"
 #include "tests/midi/JackServer.h"
 #include "tests/platform/AppFixture.h"
+#include "tests/platform/RecordingWindow.h"
 
 namespace {
 
 // Notes every code it handles, and for 'pchg' the monitor's number at that moment.
-class RecordingWindow : public BWindow {
+class ProgramRecordingWindow : public RecordingWindow {
  public:
-  RecordingWindow() : BWindow(BRect(0, 0, 99, 99), "recording", B_TITLED_WINDOW, 0) {}
-  void MessageReceived(BMessage* message) override {
-    codes.push_back(message->what);
+  ProgramRecordingWindow() : RecordingWindow(BRect(0, 0, 99, 99)) {}
+  const MidiMonitor* monitor = nullptr;
+  std::vector<int32> programs;
+
+ protected:
+  void Noted(BMessage* message) override {
     if (message->what == FourCC("pchg")) programs.push_back(monitor->GetProgNum());
   }
-  const MidiMonitor* monitor = nullptr;
-  std::vector<uint32> codes;
-  std::vector<int32> programs;
 };
 
 class MidiMonitorTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    window_ = new RecordingWindow;
+    window_ = new ProgramRecordingWindow;
     monitor_ = std::make_unique<MidiMonitor>(BMessenger(window_));
     window_->monitor = monitor_.get();
   }
@@ -49,20 +50,20 @@ class MidiMonitorTest : public AppFixture {
     port_ = std::make_unique<BMidiPort>(keyboard_->OutputPort().c_str());
     port_->Connect(monitor_.get());
     port_->Start();
-    ASSERT_TRUE(SendUntil(*keyboard_, NoteOn(1, 1, 64), [&] { return !window_->codes.empty(); }));
-    window_->codes.clear();
+    ASSERT_TRUE(SendUntil(*keyboard_, NoteOn(1, 1, 64), [&] { return !window_->received.empty(); }));
+    window_->received.clear();
   }
   // Everything played before the sentinel has arrived once its code has.
   void PlayThenSentinel(const std::vector<MidiBytes>& events) {
     for (const MidiBytes& event : events) keyboard_->Send(event);
     keyboard_->Send(NoteOn(1, 2, 64));
     const uint32 sentinel = calc::NoteTable()[2].code;
-    ASSERT_TRUE(RunUntil([&] { return !window_->codes.empty() && window_->codes.back() == sentinel; }));
-    window_->codes.pop_back();
+    ASSERT_TRUE(RunUntil([&] { return !window_->received.empty() && window_->received.back() == sentinel; }));
+    window_->received.pop_back();
   }
 
   std::unique_ptr<JackServer> server_;
-  RecordingWindow* window_ = nullptr;
+  ProgramRecordingWindow* window_ = nullptr;
   std::unique_ptr<MidiMonitor> monitor_;
   std::unique_ptr<FakeKeyboard> keyboard_;
   std::unique_ptr<BMidiPort> port_;
@@ -71,19 +72,19 @@ class MidiMonitorTest : public AppFixture {
 TEST_F(MidiMonitorTest, APlayedNoteSendsItsNoteSelectionCode) {
   ConnectKeyboard();
   PlayThenSentinel({NoteOn(1, 69, 100), NoteOn(10, 0, 1), NoteOn(16, 127, 127), NoteOn(5, 60, 64)});
-  EXPECT_EQ(window_->codes, (std::vector<uint32>{FourCC("A4mg"), FourCC("cmsg"), FourCC("G9mg"), FourCC("C4mg")}));
+  EXPECT_EQ(window_->received, (std::vector<uint32>{FourCC("A4mg"), FourCC("cmsg"), FourCC("G9mg"), FourCC("C4mg")}));
 }
 
 TEST_F(MidiMonitorTest, VelocityZeroIsANoteOffAndSendsNothing) {
   ConnectKeyboard();
   PlayThenSentinel({NoteOn(1, 69, 0), NoteOn(16, 0, 0), {0x80, 60, 64}});
-  EXPECT_TRUE(window_->codes.empty());
+  EXPECT_TRUE(window_->received.empty());
 }
 
 TEST_F(MidiMonitorTest, AProgramChangeIsKeptAndAnnounced) {
   ConnectKeyboard();
   PlayThenSentinel({ProgramChange(1, 74)});
-  EXPECT_EQ(window_->codes, (std::vector<uint32>{FourCC("pchg")}));
+  EXPECT_EQ(window_->received, (std::vector<uint32>{FourCC("pchg")}));
   EXPECT_EQ(window_->programs, (std::vector<int32>{74}));
 }
 
