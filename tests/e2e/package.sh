@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# `cpack -G DEB` makes a package whose dependencies come from the program's own libraries.
+# Unpacked into a scratch root it holds every installed file, its man page reads without a
+# warning, and the program started from there finds and draws its images.
+set -u
+build=$1
+here=$(dirname "$0")
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+work=$(mktemp -d /tmp/tempori-package-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  fail "cpack failed: $(cat "$work/cpack.log")"
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single package: ${debs[*]}"
+deb=${debs[0]}
+
+[ "$(dpkg-deb -f "$deb" Package)" = tempori ] || fail "the package has another name"
+[ "$(dpkg-deb -f "$deb" Version)" = "0.7.7~beta" ] || fail "the package has another version"
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libavformat59 libavcodec59 libavutil57 \
+               librtmidi6 fonts-dejavu-core; do
+  grep -qE "(^|, )${package//+/\\+}( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
+done
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root" || fail "the package does not unpack"
+id=org.example.tempori
+for file in usr/bin/tempori usr/share/tempori/images/metalback.jpg usr/share/tempori/images/calc.jpg \
+            usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+            usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/icons/hicolor/256x256/apps/$id.png \
+            usr/share/icons/hicolor/16x16/apps/$id.png usr/share/man/man1/tempori.1 usr/share/doc/tempori/copyright; do
+  [ -f "$root/$file" ] || fail "the package does not hold $file"
+done
+warnings=$(groff -man -ww -z "$root/usr/share/man/man1/tempori.1" 2>&1)
+[ -z "$warnings" ] || fail "the man page: $warnings"
+
+bash "$here/artwork.sh" "$root/usr/bin/tempori" || fail "the unpacked program does not show its artwork"
+echo "e2e package: passed"
