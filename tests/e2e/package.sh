@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# `cpack -G DEB` makes a package whose dependencies come from the program's own libraries.
-# Unpacked into a scratch root it holds every installed file, its man page reads without a
-# warning, and the program started from there finds and draws its images.
+# `cpack -G DEB` makes a package whose dependencies come from the program's own libraries, and
+# unpacked into a scratch root it is a whole installed tree.
 set -u
 build=$1
 here=$(dirname "$0")
@@ -28,15 +27,5 @@ done
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root" || fail "the package does not unpack"
-id=org.example.tempori
-for file in usr/bin/tempori usr/share/tempori/images/metalback.jpg usr/share/tempori/images/calc.jpg \
-            usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
-            usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/icons/hicolor/256x256/apps/$id.png \
-            usr/share/icons/hicolor/16x16/apps/$id.png usr/share/man/man1/tempori.1 usr/share/doc/tempori/copyright; do
-  [ -f "$root/$file" ] || fail "the package does not hold $file"
-done
-warnings=$(groff -man -ww -z "$root/usr/share/man/man1/tempori.1" 2>&1)
-[ -z "$warnings" ] || fail "the man page: $warnings"
-
-bash "$here/artwork.sh" "$root/usr/bin/tempori" || fail "the unpacked program does not show its artwork"
+bash "$here/installed-tree.sh" "$root/usr" || exit 1
 echo "e2e package: passed"
