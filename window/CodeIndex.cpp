@@ -18,11 +18,13 @@ struct Entry {
 constexpr uint32 kShellCodes[] = {kNewWindow,      kPreferences,  kAbout,       kQuit,
                                   kNoteLengthModule, kLoopModule, kDelayModule, kStretchModule,
                                   kTimeCodeModule, kPatchModule,  kFrequencyModule};
+// clang-format off
 constexpr uint32 kNoteLengthCodes[] = {
-    kTempo,        kWhole,          kHalf,          kQuarter,          kEighth,
-    kSixteenth,    kThirtySecond,   kSixtyFourth,   kDottedHalf,       kDottedQuarter,
-    kDottedEighth, kDottedSixteenth, kDottedThirtySecond, kDottedSixtyFourth, kTripletHalf,
-    kTripletQuarter, kTripletEighth, kTripletSixteenth, kTripletThirtySecond, kTripletSixtyFourth};
+    kTempo,
+    kWhole, kHalf, kQuarter, kEighth, kSixteenth, kThirtySecond, kSixtyFourth,
+    kDottedHalf, kDottedQuarter, kDottedEighth, kDottedSixteenth, kDottedThirtySecond, kDottedSixtyFourth,
+    kTripletHalf, kTripletQuarter, kTripletEighth, kTripletSixteenth, kTripletThirtySecond, kTripletSixtyFourth};
+// clang-format on
 constexpr uint32 kTapTempoCodes[] = {kTap, kSingleMode, kMeanMode};
 constexpr uint32 kDelayCodes[] = {kDelayTempo, kBeatFrequency, kDelayTime};
 constexpr uint32 kStretchCodes[] = {kOriginalTempo, kTargetTempo, kStretch};
