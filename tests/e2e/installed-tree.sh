@@ -31,6 +31,10 @@ grep -q "<summary>A Musicians Calculator</summary>" "$prefix/share/metainfo/$id.
 [ "$(grep -c "<mediatype>audio/" "$prefix/share/metainfo/$id.metainfo.xml")" -eq 7 ] ||
   fail "the AppStream file does not list the seven audio types"
 
+# What a software centre reads: the AppStream file with the desktop entry
+# it launches, down to the pedantic hints.
+report=$(appstreamcli validate-tree --no-net --pedantic "$prefix" 2>&1)
+! grep -qE '^ *[PIWE]: ' <<<"$report" || fail "the installed tree does not validate: $report"
 warnings=$(groff -man -ww -z "$prefix/share/man/man1/tempori.1" 2>&1)
 [ -z "$warnings" ] || fail "the man page: $warnings"
 
