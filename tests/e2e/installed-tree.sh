@@ -13,7 +13,7 @@ fail() {
 id=org.example.tempori
 for file in bin/tempori share/tempori/images/metalback.jpg share/tempori/images/calc.jpg \
             share/icons/hicolor/scalable/apps/$id.svg share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/man/man1/tempori.1 share/doc/tempori/copyright; do
+            share/man/man1/tempori.1.gz share/doc/tempori/copyright; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 for size in 16 32 48 64 128 256; do
@@ -35,7 +35,7 @@ grep -q "<summary>A Musicians Calculator</summary>" "$prefix/share/metainfo/$id.
 # it launches, down to the pedantic hints.
 report=$(appstreamcli validate-tree --no-net --pedantic "$prefix" 2>&1)
 ! grep -qE '^ *[PIWE]: ' <<<"$report" || fail "the installed tree does not validate: $report"
-warnings=$(groff -man -ww -z "$prefix/share/man/man1/tempori.1" 2>&1)
+warnings=$(zcat "$prefix/share/man/man1/tempori.1.gz" | groff -man -ww -z 2>&1)
 [ -z "$warnings" ] || fail "the man page: $warnings"
 
 bash "$here/artwork.sh" "$prefix/bin/tempori" || fail "the installed program does not show its artwork"
