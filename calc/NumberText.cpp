@@ -1,31 +1,48 @@
 #include "calc/NumberText.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "calc/Convert.h"
 
 namespace calc {
 
-float ReadReal(const char* text) { return text != nullptr ? float(std::atof(text)) : 0.0f; }
+namespace {
+
+// Fields read and write numbers as the C locale does, whatever locale the process runs in: a
+// German desktop's "," must not make "5.333" read as 5.
+locale_t CLocale() {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+  return c_locale;
+}
+
+// atof, in the C locale.
+double ReadDouble(const char* text) { return text != nullptr ? strtod_l(text, nullptr, CLocale()) : 0.0; }
+
+}  // namespace
+
+float ReadReal(const char* text) { return float(ReadDouble(text)); }
 
 std::int32_t ReadInteger(const char* text) {
   if (text == nullptr) return 0;
   using Limits = std::numeric_limits<std::int32_t>;
   // strtoll saturates at its own range where atoi would be undefined.
-  return std::int32_t(std::clamp<long long>(std::strtoll(text, nullptr, 10), Limits::min(), Limits::max()));
+  return std::int32_t(std::clamp<long long>(strtoll_l(text, nullptr, 10, CLocale()), Limits::min(), Limits::max()));
 }
 
-std::int32_t ReadTruncated(const char* text) { return TruncateToInt32(text != nullptr ? std::atof(text) : 0.0); }
+std::int32_t ReadTruncated(const char* text) { return TruncateToInt32(ReadDouble(text)); }
 
 std::string RealText(float value) {
   if (!std::isfinite(value)) return kNoValueText;
   char buffer[64];  // the largest float has 39 digits before the point
-  std::snprintf(buffer, sizeof buffer, "%.2f", double(value));
-  return buffer;
+  // As printf's "%.2f" in the C locale.
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::fixed, 2);
+  return std::string(buffer, written.ptr);
 }
 
 std::string IntegerText(double value) {

@@ -20,6 +20,8 @@ AboutBoxView::AboutBoxView(BRect frame, const char* name) : BView(frame, name, B
 void AboutBoxView::AttachedToWindow() {
   SetFont(be_fixed_font, B_FONT_ALL);
   SetFontSize(22);
+  // Esc closes the box as soon as it shows.
+  MakeFocus(true);
 }
 
 void AboutBoxView::Draw(BRect) {
@@ -50,4 +52,8 @@ void AboutBoxView::MouseDown(BPoint where) {
   } else {
     be_app->PostMessage(kHideAboutBox);
   }
+}
+
+void AboutBoxView::KeyDown(const char* bytes, int32 numBytes) {
+  if (numBytes == 1 && bytes[0] == B_ESCAPE) be_app->PostMessage(kHideAboutBox);
 }

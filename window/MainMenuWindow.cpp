@@ -31,6 +31,7 @@ MainMenuWindow::MainMenuWindow(BRect frame)
   BuildNoteLengthControls();
   BuildDelayControls();
   BuildStretchControls();
+  FocusFirstInput(codes::kNoteLengthModule);
   Register();
   Show();
   BuildFilePanel();

@@ -68,6 +68,7 @@ class MainMenuWindow : public BWindow {
 
   void HandleShellCommand(uint32 code);
   void SwitchModule(uint32 code);
+  void FocusFirstInput(uint32 module_code);
   void HandleNoteLength(uint32 code);
   void RecomputeNoteLengths();
   void ReverseNoteLengthEdit(int row);

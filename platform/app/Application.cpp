@@ -9,6 +9,7 @@
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/app/MessagePump.h"
+#include "platform/app/QtStart.h"
 #include "platform/interface/Accessible.h"
 #include "platform/interface/Window.h"
 
@@ -21,11 +22,7 @@ namespace {
 
 void EnsureQtApplication() {
   if (QCoreApplication::instance() != nullptr) return;
-  // Qt keeps references to these for the life of the process.
-  static int argc = 1;
-  static char name[] = "tempori";
-  static char* argv[] = {name, nullptr};
-  auto* qt = new QApplication(argc, argv);
+  QApplication* qt = platform::NewQtApplication();
   qt->setQuitOnLastWindowClosed(false);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   // The icons embedded in the executable, one file per size.

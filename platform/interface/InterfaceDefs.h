@@ -45,3 +45,6 @@ enum : uint32 {
 };
 
 enum menu_layout { B_ITEMS_IN_ROW, B_ITEMS_IN_COLUMN };
+
+// The byte that KeyDown receives for keys without a character of their own.
+enum : char { B_ESCAPE = 0x1B };

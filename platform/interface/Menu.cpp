@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <cstring>
 
+#include "platform/interface/FixedLook.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/View.h"
 
@@ -15,6 +16,8 @@ QString MenuText(const char* label) { return QString::fromUtf8(label).replace("&
 BMenu::BMenu(const char* name, menu_layout) : name_(name ? name : ""), menu_(new QMenu) {
   menu_->setTitle(MenuText(name_.c_str()));
   menu_->setObjectName(QString::fromUtf8(name_.c_str()));
+  // A menu opens as a window of its own, which takes nothing from the window it belongs to.
+  platform::UseFixedLook(menu_);
 }
 
 BMenu::~BMenu() {

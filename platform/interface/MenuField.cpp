@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "platform/interface/FixedLook.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/PopUpMenu.h"
 
@@ -28,6 +29,7 @@ void BMenuField::UpdateLabel() {
   BMenuItem* marked = menu_->IsLabelFromMarked() ? menu_->FindMarked() : nullptr;
   shown_ = marked != nullptr ? marked->Label() : menu_->Name();
   button_->setText(QString::fromUtf8(shown_.c_str()).replace("&", "&&"));
+  platform::FitLabel(button_, QRect(0, 0, int(Frame().Width()) + 1, int(Frame().Height()) + 1));
   // The field's accessible name is what it chooses; the choice itself is read as its description.
   button_->setAccessibleDescription(QString::fromUtf8(shown_.c_str()));
 }

@@ -17,31 +17,37 @@ void SetRole(QLineEdit* edit, QPalette::ColorRole role, rgb_color color) {
   palette.setColor(role, ToQColor(color));
   edit->setPalette(palette);
 }
+
+// Selected text shows the box's own colours swapped, not the desktop's highlight.
+void ShowSelectionInverted(QLineEdit* edit) {
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Highlight, palette.color(QPalette::Text));
+  palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Base));
+  edit->setPalette(palette);
+}
 }  // namespace
 
 void BTextView::SetViewColor(rgb_color color) {
   SetRole(edit_, QPalette::Base, color);
   SetRole(edit_, QPalette::Window, color);
+  ShowSelectionInverted(edit_);
 }
 
 rgb_color BTextView::ViewColor() const { return FromQColor(edit_->palette().color(QPalette::Base)); }
 
-void BTextView::SetHighColor(rgb_color color) {
-  high_ = color;
-  SetRole(edit_, QPalette::Highlight, color);
-}
+void BTextView::SetHighColor(rgb_color color) { high_ = color; }
 
-void BTextView::SetLowColor(rgb_color color) {
-  low_ = color;
-  SetRole(edit_, QPalette::HighlightedText, {0, 0, 0, 255});
-}
+void BTextView::SetLowColor(rgb_color color) { low_ = color; }
 
 void BTextView::SetFontAndColor(const BFont* font, uint32 properties, const rgb_color* color) {
   if (font != nullptr) {
     font_.CopyFrom(*font, properties);
     edit_->setFont(platform::ToQFont(font_));
   }
-  if (color != nullptr) SetRole(edit_, QPalette::Text, *color);
+  if (color != nullptr) {
+    SetRole(edit_, QPalette::Text, *color);
+    ShowSelectionInverted(edit_);
+  }
 }
 
 void BTextView::GetFontAndColor(BFont* font, rgb_color* color) const {

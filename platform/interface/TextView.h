@@ -12,7 +12,8 @@ class BTextView {
 
   void SetViewColor(rgb_color color);
   rgb_color ViewColor() const;
-  // High and low colour draw the caret and the selection.
+  // High and low colour are kept for the caller; the selection shows the text and view colours
+  // swapped.
   void SetHighColor(rgb_color color);
   rgb_color HighColor() const { return high_; }
   void SetLowColor(rgb_color color);

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -39,6 +40,15 @@ void ViewWidget::mousePressEvent(QMouseEvent* event) {
 
 void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
   view_->MouseUp(BPoint(float(event->position().x()), float(event->position().y())));
+}
+
+void ViewWidget::keyPressEvent(QKeyEvent* event) {
+  const QByteArray bytes = event->key() == Qt::Key_Escape ? QByteArray(1, B_ESCAPE) : event->text().toUtf8();
+  if (bytes.isEmpty()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  view_->KeyDown(bytes.constData(), int32(bytes.size()));
 }
 
 }  // namespace platform
@@ -204,6 +214,17 @@ void BView::Show() {
 bool BView::IsHidden() const { return hide_count_ > 0 || (parent_ != nullptr && parent_->IsHidden()); }
 
 void BView::Invalidate() { widget_->update(); }
+
+void BView::MakeFocus(bool focused) {
+  if (!focused) {
+    widget_->clearFocus();
+    return;
+  }
+  if (widget_->focusPolicy() == Qt::NoFocus) widget_->setFocusPolicy(Qt::ClickFocus);
+  widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool BView::IsFocus() const { return widget_->window()->focusWidget() == widget_; }
 
 void BView::SetAccessibleName(const char* name) { widget_->setAccessibleName(QString::fromUtf8(name ? name : "")); }
 

@@ -31,6 +31,8 @@ class BView : public BHandler {
   virtual void MouseDown(BPoint where) { (void)where; }
   // After a MouseDown, when the button is let go, wherever the pointer then is.
   virtual void MouseUp(BPoint where) { (void)where; }
+  // A key pressed while the view has the keyboard focus: its character in UTF-8, or B_ESCAPE.
+  virtual void KeyDown(const char* bytes, int32 numBytes) { (void)bytes, (void)numBytes; }
 
   // The view tree.
   void AddChild(BView* child);
@@ -56,6 +58,9 @@ class BView : public BHandler {
   // True when this view or one of its parents is hidden.
   bool IsHidden() const;
   void Invalidate();
+  // Takes the keyboard focus of its window, now or when the window next becomes active.
+  void MakeFocus(bool focused = true);
+  bool IsFocus() const;
   // What assistive technology such as a screen reader calls the view.
   void SetAccessibleName(const char* name);
 

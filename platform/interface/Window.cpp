@@ -1,6 +1,7 @@
 #include "platform/interface/Window.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QWidget>
 #include <algorithm>
 
@@ -8,6 +9,7 @@
 #include "platform/app/AppDefs.h"
 #include "platform/app/Application.h"
 #include "platform/app/Message.h"
+#include "platform/interface/FixedLook.h"
 #include "platform/interface/MenuBar.h"
 #include "platform/interface/View.h"
 
@@ -16,12 +18,18 @@ namespace platform {
 // The Qt top-level; closing it asks the window through its queue, as the close box does.
 class WindowWidget : public QWidget {
  public:
-  explicit WindowWidget(BWindow* window) : window_(window) {}
+  explicit WindowWidget(BWindow* window) : window_(window) { UseFixedLook(this); }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     if (!window_->IsQuitting()) window_->PostMessage(B_QUIT_REQUESTED);
+  }
+
+  // Where the user or the window manager put the window is where it stays.
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    window_->frame_.OffsetTo(float(geometry().x()), float(geometry().y()));
   }
 
  private:
@@ -79,10 +87,16 @@ void BWindow::SetTitle(const char* title) {
 }
 
 void BWindow::PlaceWidget() {
+  widget_->setGeometry(int(frame_.left), int(frame_.top), int(frame_.Width()) + 1, int(frame_.Height()) + 1);
+  SizeWidget();
+}
+
+// Only the size: the window stays where it is.
+void BWindow::SizeWidget() {
   int width = int(frame_.Width()) + 1;
   int height = int(frame_.Height()) + 1;
-  widget_->setGeometry(int(frame_.left), int(frame_.top), width, height);
   if (flags_ & B_NOT_RESIZABLE) widget_->setFixedSize(width, height);
+  else widget_->resize(width, height);
 }
 
 void BWindow::ResizeTo(float width, float height) {
@@ -90,7 +104,7 @@ void BWindow::ResizeTo(float width, float height) {
   float dh = height - frame_.Height();
   frame_.right = frame_.left + width;
   frame_.bottom = frame_.top + height;
-  PlaceWidget();
+  SizeWidget();
   for (BView* view : views_) view->FollowParentResize(dw, dh);
 }
 

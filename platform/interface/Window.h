@@ -50,6 +50,7 @@ class BWindow : public BLooper {
   friend class platform::WindowWidget;
   friend QWidget* WidgetOf(const BWindow* window);
   void PlaceWidget();
+  void SizeWidget();
 
   platform::WindowWidget* widget_;
   BRect frame_;

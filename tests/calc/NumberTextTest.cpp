@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <climits>
 #include <cmath>
 #include <limits>
+
+#include "tests/fixtures/CommaLocale.h"
 
 namespace {
 
@@ -65,6 +69,25 @@ TEST(NumberTextTest, TruncatedNumbersAreReadInDoublePrecisionAndSaturate) {
       {"inf", 2147483647},  {"-1e999", -2147483647 - 1}, {"1e12", 2147483647}, {"2147483647.9", 2147483647},
   };
   for (const auto& c : cases) EXPECT_EQ(calc::ReadTruncated(c.text), c.value) << (c.text ? c.text : "null");
+}
+
+// A German desktop writes "375,02" and reads "5.333" as 5; the fields never do.
+TEST(NumberTextTest, ReadAndWrittenAsInTheCLocaleWhateverTheProcessLocale) {
+  CommaLocale german;
+  ASSERT_TRUE(german.Made());
+  char localized[16];
+  std::snprintf(localized, sizeof localized, "%.2f", 375.02);
+  ASSERT_STREQ(localized, "375,02") << "the locale does not write a decimal comma";
+
+  EXPECT_EQ(calc::RealText(375.02f), "375.02");
+  EXPECT_EQ(calc::RealText(-0.125f), "-0.12");
+  EXPECT_EQ(calc::ReadReal("5.333"), 5.333f);
+  EXPECT_EQ(calc::ReadReal("5,333"), 5.0f);
+  EXPECT_EQ(calc::ReadReal(" 1.5e2x"), 150.0f);
+  EXPECT_EQ(calc::ReadTruncated("1.9e3"), 1900);
+  EXPECT_EQ(calc::ReadTruncated("0x1.8p1"), 3);
+  EXPECT_EQ(calc::ReadInteger(" -12.7"), -12);
+  EXPECT_EQ(calc::IntegerText(1234567.9), "1234567");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/app/Message.h"
 #include "platform/interface/Button.h"
+#include "platform/interface/FixedLook.h"
 #include "platform/interface/MenuField.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/Picture.h"
@@ -20,6 +21,7 @@
 #include "platform/interface/RadioButton.h"
 #include "platform/interface/StringView.h"
 #include "platform/interface/Window.h"
+#include "tests/LabelFits.h"
 #include "tests/platform/AppFixture.h"
 #include "tests/platform/RecordingWindow.h"
 
@@ -82,14 +84,6 @@ TEST_F(ControlTest, ButtonSendsOnEveryClick) {
   EXPECT_EQ(Received(), (std::vector<uint32>{FourCC("tap1"), FourCC("tap1")}));
 }
 
-// The label's advance against the room inside the button's frame.
-bool LabelFits(QPushButton* button) {
-  QStyleOptionButton option;
-  option.initFrom(button);
-  QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-  return QFontMetrics(button->font()).horizontalAdvance(button->text()) <= contents.width();
-}
-
 TEST_F(ControlTest, ALabelWiderThanItsButtonIsSetSmallerRatherThanCut) {
   auto* narrow = new BButton(BRect(45, 100, 160, 120), "narrow", "Write BPM Attribute", nullptr);
   auto* wide = new BButton(BRect(10, 10, 90, 40), "wide", "Tap", nullptr);
@@ -98,8 +92,8 @@ TEST_F(ControlTest, ALabelWiderThanItsButtonIsSetSmallerRatherThanCut) {
   auto* narrow_widget = static_cast<QPushButton*>(WidgetOf(narrow));
   auto* wide_widget = static_cast<QPushButton*>(WidgetOf(wide));
   EXPECT_TRUE(LabelFits(narrow_widget));
-  EXPECT_LT(narrow_widget->font().pointSizeF(), QApplication::font().pointSizeF());
-  EXPECT_EQ(wide_widget->font(), QApplication::font());
+  EXPECT_LT(narrow_widget->font().pixelSize(), platform::FixedFont().pixelSize());
+  EXPECT_EQ(wide_widget->font(), platform::FixedFont());
 }
 
 TEST_F(ControlTest, MenuFieldShowsTheTitleUntilAnItemIsMarked) {

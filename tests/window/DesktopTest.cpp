@@ -1,0 +1,349 @@
+// The window as users on ordinary desktops meet it: a comma-decimal locale, their own font,
+// size and colours, a window they move, and the keyboard alone.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/app/Message.h"
+#include "platform/interface/FixedLook.h"
+#include "platform/interface/MenuField.h"
+#include "platform/interface/PopUpMenu.h"
+#include "tests/LabelFits.h"
+#include "tests/fixtures/CommaLocale.h"
+#include "tests/window/WindowFixture.h"
+#include "views/AboutBoxWindow.h"
+#include "window/MessageCodes.h"
+
+namespace {
+
+// Every module, in the order of the "Modules" menu, with the panel it shows and the input that
+// takes the keyboard focus.
+struct Module {
+  uint32 code;
+  const char* panel;
+  const char* first_input;
+};
+
+const Module kModules[] = {
+    {codes::kNoteLengthModule, "NoteLengthDrawView", "BpmTextControl"},
+    {codes::kLoopModule, "LoopDrawView", "LoopBarsTextControl"},
+    {codes::kDelayModule, "DelayDrawView", "DelayBpmTextControl"},
+    {codes::kStretchModule, "StretchDrawView", "StretchOrigTextControl"},
+    {codes::kTimeCodeModule, "CodeDrawView", "Hour1TextControl"},
+    {codes::kPatchModule, "PatchDrawView", "ZeroBasedTextControl"},
+    {codes::kFrequencyModule, "FreqDrawView", "FreqMenuField"},
+};
+
+class DesktopTest : public WindowFixture {
+ protected:
+  void Switch(uint32 code) {
+    window_->PostMessage(code);
+    RunUntilIdle();
+  }
+  QWidget* Widget(const char* view) const { return WidgetOf(window_->FindView(view)); }
+  QMenuBar* MenuBar() const { return static_cast<QMenuBar*>(Widget("MenuBar")); }
+};
+
+// --- Numbers in a comma-decimal locale ---------------------------------------------------------
+
+struct Typed {
+  uint32 module;
+  const char* field;
+  const char* text;
+  const char* shown_in;
+  const char* expected;
+};
+
+// What a user types and what the window shows, exactly as in the C locale.
+const Typed kTypedInGerman[] = {
+    {codes::kDelayModule, "DelayFreqTextControl", "5.333", "DelayTextControl", "375.02"},
+    {codes::kNoteLengthModule, "TriQuarterTextControl", "333.33", "BpmTextControl", "120.00"},
+    {codes::kNoteLengthModule, "BpmTextControl", "120", "WholeTextControl", "2000.00"},
+    {codes::kNoteLengthModule, "BpmTextControl", "93.75", "QuarterTextControl", "640.00"},
+    {codes::kStretchModule, "StretchTargTextControl", "96.5", "StretchTextControl", "124.35"},
+    {codes::kLoopModule, "LoopSecondsTextControl", "1.5", "LoopBpmTextControl", "160.00"},
+    {codes::kLoopModule, "LoopBpmTextControl", "90.5", "LoopSecondsTextControl", "2.65"},
+    {codes::kTimeCodeModule, "Second1TextControl", "2.5e1", "Second3TextControl", "25"},
+    {codes::kPatchModule, "ZeroBasedTextControl", "74.9", "OctTextControl", "B 23"},
+};
+
+TEST_F(DesktopTest, NumbersReadAndWrittenAsInTheCLocaleOnAGermanDesktop) {
+  app_.reset();
+  RunUntilIdle();
+  CommaLocale german;
+  ASSERT_TRUE(german.Made());
+  SetUp();
+  for (const Typed& typed : kTypedInGerman) {
+    Switch(typed.module);
+    Enter(typed.field, typed.text);
+    RunUntilIdle();
+    EXPECT_EQ(Text(typed.shown_in), typed.expected) << typed.field << " " << typed.text;
+  }
+  Switch(codes::kFrequencyModule);
+  window_->PostMessage(FourCC("A4mg"));
+  RunUntilIdle();
+  EXPECT_EQ(Text("NoteFreqTextControl"), "440.00");
+  EXPECT_EQ(Text("XOvertoneTextControl"), "3960.00");
+}
+
+// --- The fixed look whatever the desktop sets ----------------------------------------------
+
+struct Desktop {
+  const char* name;
+  const char* family;
+  qreal points;
+  bool bold;
+  bool dark;
+};
+
+const Desktop kDesktops[] = {
+    {"small serif", "DejaVu Serif", 8, false, false},
+    {"11 points, dark", "DejaVu Sans", 11, false, true},
+    {"16 points, dark", "DejaVu Serif", 16, false, true},
+    {"bold mono", "DejaVu Sans Mono", 12, true, false},
+};
+
+QPalette DarkPalette() {
+  QPalette dark(QColor(53, 53, 53));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Base, QColor(35, 35, 35));
+  dark.setColor(QPalette::Text, Qt::white);
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  dark.setColor(QPalette::Highlight, QColor(0, 255, 0));
+  dark.setColor(QPalette::HighlightedText, Qt::black);
+  return dark;
+}
+
+// Sets the desktop's font and colours as a platform theme does, also for the widget classes
+// that themes give fonts of their own; the defaults are back when it goes.
+class DesktopSettings {
+ public:
+  explicit DesktopSettings(const Desktop& desktop) {
+    QFont font(QString::fromUtf8(desktop.family));
+    font.setPointSizeF(desktop.points);
+    font.setBold(desktop.bold);
+    for (const char* widget_class : {"QMenuBar", "QMenu", "QPushButton", "QLineEdit"})
+      QApplication::setFont(font, widget_class);
+    QApplication::setFont(font);
+    QApplication::setPalette(desktop.dark ? DarkPalette() : QPalette(QColor(250, 240, 200)));
+  }
+  ~DesktopSettings() {
+    for (const char* widget_class : {"QMenuBar", "QMenu", "QPushButton", "QLineEdit"})
+      QApplication::setFont(font_, widget_class);
+    QApplication::setFont(font_);
+    QApplication::setPalette(palette_);
+  }
+
+ private:
+  QFont font_ = QApplication::font();
+  QPalette palette_ = QApplication::palette();
+};
+
+// Every module's panel with its controls, without the blinking caret, and the menu bar. The
+// panels are grabbed rather than the window, whose size a window manager sets a little later.
+std::vector<QImage> Pictures(MainMenuWindow* window) {
+  std::vector<QImage> pictures;
+  for (const Module& module : kModules) {
+    window->PostMessage(module.code);
+    RunUntilIdle();
+    if (QWidget* focused = WidgetOf(window)->focusWidget()) focused->clearFocus();
+    pictures.push_back(WidgetOf(window->FindView(module.panel))->grab().toImage());
+  }
+  pictures.push_back(WidgetOf(window->FindView("MenuBar"))->grab(QRect(0, 0, 300, 19)).toImage());
+  return pictures;
+}
+
+// Every label a button or pop-up menu of the window can show: each item of each pop-up in turn.
+void ExpectEveryLabelFits(MainMenuWindow* window, const char* desktop) {
+  for (QPushButton* button : WidgetOf(window)->findChildren<QPushButton*>()) {
+    EXPECT_TRUE(LabelFits(button)) << desktop << ": " << button->text().toStdString();
+    auto* field = dynamic_cast<BMenuField*>(window->FindView(button->objectName().toUtf8().constData()));
+    if (field == nullptr) continue;
+    BPopUpMenu* menu = field->Menu();
+    BMenuItem* marked = menu->FindMarked();
+    for (int32 i = 0; i < menu->CountItems(); ++i) {
+      menu->ItemAt(i)->SetMarked(true);
+      EXPECT_TRUE(LabelFits(button)) << desktop << ": " << field->MenuLabel();
+    }
+    if (marked != nullptr) marked->SetMarked(true);
+    else menu->FindMarked()->SetMarked(false);
+  }
+}
+
+void ExpectThreeMenusShown(QMenuBar* bar, const char* desktop) {
+  EXPECT_EQ(bar->height(), 19) << desktop;
+  ASSERT_EQ(bar->actions().size(), 3) << desktop;
+  for (QAction* menu : bar->actions())
+    EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(menu))) << desktop << ": " << menu->text().toStdString();
+  for (QToolButton* overflow : bar->findChildren<QToolButton*>()) EXPECT_FALSE(overflow->isVisible()) << desktop;
+}
+
+TEST_F(DesktopTest, PanelsMenusAndLabelsLookTheSameWhateverFontAndColoursTheDesktopSets) {
+  const std::vector<QImage> plain = Pictures(window_);
+  ExpectThreeMenusShown(MenuBar(), "plain");
+  ExpectEveryLabelFits(window_, "plain");
+  for (const Desktop& desktop : kDesktops) {
+    DesktopSettings settings(desktop);
+    RunUntilIdle();
+    // The open window, whose desktop changed under it, and a window opened since.
+    auto* opened_since = new MainMenuWindow(kMainWindowFrame);
+    RunUntilIdle();
+    for (MainMenuWindow* window : {window_, opened_since}) {
+      const std::vector<QImage> pictures = Pictures(window);
+      for (size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_TRUE(pictures[i] == plain[i]) << desktop.name << ": " << (i < std::size(kModules) ? kModules[i].panel : "MenuBar") << " changed in the "
+                                             << (window == window_ ? "first window" : "window opened since");
+      }
+      ExpectThreeMenusShown(static_cast<QMenuBar*>(WidgetOf(window->FindView("MenuBar"))), desktop.name);
+      ExpectEveryLabelFits(window, desktop.name);
+    }
+    opened_since->Quit();
+    RunUntilIdle();
+  }
+}
+
+// "30 Frame Drop2 - NTSC" and "11.025 kHz" do not fit their frames in the plain font.
+TEST_F(DesktopTest, LabelsTooWideForTheirPopUpAreSetSmallerAndTheOthersNot) {
+  auto font_for = [this](const char* field_name, const char* label) {
+    auto* field = static_cast<BMenuField*>(window_->FindView(field_name));
+    field->Menu()->FindItem(label)->SetMarked(true);
+    return Widget(field_name)->font().pixelSize();
+  };
+  const int plain = platform::FixedFont().pixelSize();
+  EXPECT_LT(font_for("CodeMenuField", "30 Frame Drop2 - NTSC"), plain);
+  EXPECT_LT(font_for("LoopMenuField", "11.025 kHz"), plain);
+  EXPECT_EQ(font_for("LoopMenuField", "8 kHz"), plain);
+  EXPECT_EQ(font_for("CodeMenuField", "24 Frame - Film"), plain);
+}
+
+// --- The window stays where it was put ----------------------------------------------------
+
+TEST_F(DesktopTest, ModuleSwitchesKeepTheWindowWhereTheUserOrTheProgramPutIt) {
+  QWidget* top = WidgetOf(window_);
+  const std::optional<BPoint> places[] = {std::nullopt, BPoint(300, 200)};
+  for (const std::optional<BPoint>& place : places) {
+    if (place) window_->MoveTo(*place);
+    else top->move(140, 90);  // as a window manager moves it
+    RunUntilIdle();
+    const BPoint corner = window_->Frame().LeftTop();
+    const QPoint shown = top->geometry().topLeft();
+    EXPECT_EQ(corner, place.value_or(BPoint(float(shown.x()), float(shown.y()))));
+    for (const Module& module : kModules) {
+      Switch(module.code);
+      EXPECT_EQ(window_->Frame().LeftTop(), corner) << module.panel;
+      EXPECT_EQ(top->geometry().topLeft(), shown) << module.panel;
+    }
+  }
+}
+
+// --- The keyboard alone -------------------------------------------------------------------
+
+TEST_F(DesktopTest, FocusStartsInTheTempoFieldAndMovesToEachModulesFirstInput) {
+  EXPECT_EQ(WidgetOf(window_)->focusWidget(), Widget("BpmTextControl"));
+  for (const Module& module : kModules) {
+    Switch(module.code);
+    EXPECT_EQ(WidgetOf(window_)->focusWidget(), Widget(module.first_input)) << module.panel;
+  }
+}
+
+// Tab goes through a panel's fields and buttons in the order the panel added them; of a group of
+// radio buttons it visits the one that is on, and the arrows choose within the group.
+TEST_F(DesktopTest, TabFollowsTheOrderInWhichEachPanelAddedItsControls) {
+  for (const Module& module : kModules) {
+    Switch(module.code);
+    BView* panel = window_->FindView(module.panel);
+    std::vector<QWidget*> added;
+    for (int32 i = 0; i < panel->CountChildren(); ++i) {
+      QWidget* widget = WidgetOf(panel->ChildAt(i));
+      auto* radio = qobject_cast<QRadioButton*>(widget);
+      if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(WidgetOf(window_)) && widget->isEnabled() &&
+          (radio == nullptr || radio->isChecked()))
+        added.push_back(widget);
+    }
+    ASSERT_FALSE(added.empty()) << module.panel;
+    std::vector<QWidget*> tabbed = {WidgetOf(window_)->focusWidget()};
+    const auto start = std::find(added.begin(), added.end(), tabbed[0]);
+    ASSERT_NE(start, added.end()) << module.panel << ": the focus is not on the panel";
+    std::rotate(added.begin(), start, added.end());
+    while (tabbed.size() < added.size()) {
+      QTest::keyClick(tabbed.back(), Qt::Key_Tab);
+      tabbed.push_back(WidgetOf(window_)->focusWidget());
+    }
+    EXPECT_EQ(tabbed, added) << module.panel;
+  }
+}
+
+TEST_F(DesktopTest, MenusOpenWithF10AndAltLettersUnderlinedOnlyWhileAltIsHeld) {
+  QWidget* top = WidgetOf(window_);
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+  QMenuBar* bar = MenuBar();
+  QStringList titles;
+  for (QAction* menu : bar->actions()) titles << menu->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "&Modules", "&Port"}));
+
+  const struct {
+    QKeyCombination keys;
+    int menu;
+  } openings[] = {{QKeyCombination(Qt::Key_F10), 0}, {Qt::ALT | Qt::Key_M, 1}, {Qt::ALT | Qt::Key_F, 0}};
+  for (const auto& opening : openings) {
+    QTest::keyClick(Widget("BpmTextControl"), opening.keys.key(), opening.keys.keyboardModifiers());
+    EXPECT_EQ(QApplication::activePopupWidget(), bar->actions()[opening.menu]->menu()) << titles[opening.menu].toStdString();
+    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+
+  auto underlined = [bar] { return bar->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, bar) != 0; };
+  const QImage plain = bar->grab().toImage();
+  EXPECT_FALSE(underlined());
+  QTest::keyPress(Widget("BpmTextControl"), Qt::Key_Alt);
+  EXPECT_TRUE(underlined());
+  EXPECT_NE(bar->grab().toImage(), plain) << "no letter underlined while Alt is held";
+  QTest::keyRelease(Widget("BpmTextControl"), Qt::Key_Alt);
+  EXPECT_FALSE(underlined());
+  EXPECT_EQ(bar->grab().toImage(), plain);
+}
+
+TEST_F(DesktopTest, EscHidesTheAboutBox) {
+  window_->PostMessage(codes::kAbout);
+  RunUntilIdle();
+  AboutBoxWindow* about = app_->AboutWindow();
+  ASSERT_FALSE(about->IsHidden());
+  QWidget* focused = WidgetOf(about)->focusWidget();
+  ASSERT_NE(focused, nullptr);
+  QTest::keyClick(focused, Qt::Key_A);
+  RunUntilIdle();
+  EXPECT_FALSE(about->IsHidden());
+  QTest::keyClick(focused, Qt::Key_Escape);
+  RunUntilIdle();
+  EXPECT_TRUE(about->IsHidden());
+}
+
+TEST_F(DesktopTest, SelectedTextShowsTheFieldsColoursSwapped) {
+  auto* edit = static_cast<QLineEdit*>(Widget("BpmTextControl"));
+  EXPECT_EQ(edit->palette().color(QPalette::Highlight), QColor(255, 202, 0));
+  EXPECT_EQ(edit->palette().color(QPalette::HighlightedText), QColor(0, 0, 0));
+  edit->setText("888888");
+  edit->selectAll();
+  const QImage picture = edit->grab().toImage();
+  int amber = 0, other = 0;
+  for (int y = 4; y < picture.height() - 4; ++y)
+    for (int x = 4; x < picture.width() - 4; ++x) {
+      const QColor pixel = picture.pixelColor(x, y);
+      if (pixel == QColor(255, 202, 0)) ++amber;
+      else if (pixel.green() > 220 && pixel.red() < 100) ++other;
+    }
+  EXPECT_GT(amber, 50);
+  EXPECT_EQ(other, 0) << "green selection pixels";
+}
+
+}  // namespace
