@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "calc/NoteTable.h"
-#include "platform/app/Message.h"
 #include "platform/midi/MidiPort.h"
 
 namespace {
@@ -31,17 +30,30 @@ std::vector<std::string> ListPortNames(BMidiPort& port, PortNameTable& table) {
   return labels;
 }
 
-MidiMonitor::MidiMonitor(const BMessenger& target) : target_(target) {
-  calc::NoteTable();  // built here, not on the MIDI thread
-}
+MidiMonitor::MidiMonitor(const BMessenger& target) : target_(target) {}
 
 void MidiMonitor::NoteOn(uchar, uchar note, uchar velocity, uint32) {
   if (velocity == 0 || note >= calc::kNoteCount) return;
-  BMessage selection(calc::NoteTable()[note].code);
-  target_.SendMessage(&selection);
+  Announce(note_, note, kNotePlayed);
 }
 
 void MidiMonitor::ProgramChange(uchar, uchar programNumber, uint32) {
-  program_number_ = programNumber;
-  target_.SendMessage(kProgramChangeReceived);
+  Announce(program_, programNumber, kProgramChangeReceived);
+}
+
+int32 MidiMonitor::GetNoteNum() { return Read(note_); }
+
+int32 MidiMonitor::GetProgNum() { return Read(program_); }
+
+// The number is stored before the flag is looked at, and read after the flag is cleared: a
+// number stored while its code waits is the one the code reads, and one stored after the read
+// sends the code again.
+void MidiMonitor::Announce(Latest& latest, uchar number, uint32 code) {
+  latest.number = number;
+  if (!latest.announced.exchange(true)) target_.SendMessage(code);
+}
+
+int32 MidiMonitor::Read(Latest& latest) {
+  latest.announced = false;
+  return latest.number;
 }

@@ -3,8 +3,8 @@
 #include "platform/support/SupportDefs.h"
 
 // The codes the calculator window and the application exchange, each written here once; the
-// window's dispatch index (CodeIndex.cpp) is built from these names. The MIDI monitor's
-// program-change code is in midi/MidiFunctions.h, the note-selection codes in calc/NoteTable.h.
+// window's dispatch index (CodeIndex.cpp) is built from these names. The MIDI monitor's codes
+// are in midi/MidiFunctions.h, the note-selection codes in calc/NoteTable.h.
 namespace codes {
 
 // Application.

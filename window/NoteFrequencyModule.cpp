@@ -57,14 +57,15 @@ void MainMenuWindow::BuildNoteFrequencyFields() {
                                          BRect(220, 205, 305, 215));
 }
 
-// A note code comes from the note menu, which has marked its item already, or from elsewhere (a
-// played note), where marking the item moves the menu's mark and label to it.
+// A note code comes from the note menu, which has marked its item already; a played note is
+// read from the monitor and handled as its code, where marking the item moves the menu's mark
+// and label to it.
 void MainMenuWindow::HandleNoteFrequency(uint32 code) {
   if (code == codes::kOvertoneIndex) {
     XthValue = calc::ReadInteger(XthValueTextControl->Text());
     return;
   }
-  const int note = calc::NoteForCode(code);
+  const int note = code == kNotePlayed ? int(monitor_->GetNoteNum()) : calc::NoteForCode(code);
   if (note < 0) return;  // a result field's Enter
   BMenuItem* item = note_items_[size_t(note)];
   if (!item->IsMarked()) item->SetMarked(true);

@@ -10,6 +10,7 @@
 #include "platform/app/Message.h"
 #include "platform/app/MessagePump.h"
 #include "platform/app/QtStart.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/interface/Accessible.h"
 #include "platform/interface/Window.h"
 
@@ -50,7 +51,9 @@ BApplication::~BApplication() {
 }
 
 void BApplication::Run() {
-  if (!IsQuitting()) QApplication::exec();
+  if (IsQuitting()) return;
+  platform::QuitOnSignals();
+  QApplication::exec();
 }
 
 void BApplication::Quit() {

@@ -14,6 +14,7 @@ class BApplication : public BLooper {
   explicit BApplication(const char* signature);
   ~BApplication() override;
 
+  // Runs the loop until Quit; SIGTERM, SIGINT and SIGHUP then ask to quit as "Quit" does.
   virtual void Run();
   // Quits every window and ends Run().
   void Quit() override;

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <string>
 
+#include "platform/midi/JackClientOpen.h"
 #include "platform/midi/JackWatch.h"
 
 namespace platform {
@@ -37,18 +39,18 @@ std::unique_ptr<JackMidiClient> JackMidiClient::Open(const char* name, const cha
                                                      MidiReceiver receiver, void* context) {
   JackWatch* watch = JackWatch::OfRunningServer();
   if (watch == nullptr) return nullptr;
-  jack_client_t* client = jack_client_open(name, JackNoStartServer, nullptr);
+  jack_client_t* client = OpenJackClient(name, [watch](const std::string& other) { return watch->HasClient(other); });
   if (client == nullptr) return nullptr;
   auto cycle = std::make_unique<Cycle>();
-  cycle->receiver = receiver;
-  cycle->context = context;
+  if (input_port != nullptr && receiver != nullptr) cycle->incoming = MidiInbox::Open(receiver, context);
   cycle->outgoing = jack_ringbuffer_create(kOutgoingBytes);
   cycle->input = RegisterPort(client, input_port, JackPortIsInput);
   cycle->output = RegisterPort(client, output_port, JackPortIsOutput);
   const bool ports_made =
       (input_port == nullptr || cycle->input != nullptr) && (output_port == nullptr || cycle->output != nullptr);
-  if (cycle->outgoing == nullptr || !ports_made || jack_set_process_callback(client, Process, cycle.get()) != 0 ||
-      jack_activate(client) != 0) {
+  const bool inbox_made = input_port == nullptr || receiver == nullptr || cycle->incoming != nullptr;
+  if (cycle->outgoing == nullptr || !ports_made || !inbox_made ||
+      jack_set_process_callback(client, Process, cycle.get()) != 0 || jack_activate(client) != 0) {
     jack_client_close(client);
     return nullptr;
   }
@@ -61,6 +63,7 @@ JackMidiClient::JackMidiClient(jack_client_t* client, JackWatch* watch, std::uni
 JackMidiClient::~JackMidiClient() {
   if (!Usable()) {
     cycle_->silenced = true;
+    if (cycle_->incoming != nullptr) cycle_->incoming->Close();
     KeepForever(std::move(cycle_));  // its server's client stays open
     return;
   }
@@ -73,14 +76,14 @@ JackMidiClient::~JackMidiClient() {
 int JackMidiClient::Process(jack_nframes_t frames, void* arg) {
   auto* cycle = static_cast<Cycle*>(arg);
   if (cycle->silenced) return 0;
-  if (cycle->input != nullptr && cycle->receiver != nullptr) {
+  if (cycle->input != nullptr && cycle->incoming != nullptr) {
     void* buffer = jack_port_get_buffer(cycle->input, frames);
     const uint32_t count = jack_midi_get_event_count(buffer);
     for (uint32_t index = 0; index < count; ++index) {
       jack_midi_event_t event;
-      if (jack_midi_event_get(&event, buffer, index) == 0 && event.size > 0)
-        cycle->receiver(event.buffer, event.size, cycle->context);
+      if (jack_midi_event_get(&event, buffer, index) == 0) cycle->incoming->Put(event.buffer, event.size);
     }
+    if (count > 0) cycle->incoming->Wake();
   }
   if (cycle->output != nullptr) {
     void* buffer = jack_port_get_buffer(cycle->output, frames);

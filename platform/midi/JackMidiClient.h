@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/midi/MidiInbox.h"
 #include "platform/midi/MidiSystem.h"
 
 namespace platform {
@@ -21,8 +22,9 @@ class JackWatch;
 // Switching between other ports only connects and disconnects.
 class JackMidiClient : public MidiConnection {
  public:
-  // Null when no server runs or it takes no client. JACK adds "-01" and so on to a name that is
-  // taken. A null port name makes no port of that kind.
+  // Null when no server runs or it takes no client. JACK adds "-01" to "-99" to a name that is
+  // taken; past those the client is numbered on from "-100". A null port name makes no port of
+  // that kind. The receiver is called on a thread of the client's own, never on JACK's.
   static std::unique_ptr<JackMidiClient> Open(const char* name, const char* input_port, const char* output_port,
                                               MidiReceiver receiver, void* context);
   ~JackMidiClient() override;
@@ -43,8 +45,7 @@ class JackMidiClient : public MidiConnection {
     jack_port_t* input = nullptr;
     jack_port_t* output = nullptr;
     jack_ringbuffer_t* outgoing = nullptr;
-    MidiReceiver receiver = nullptr;
-    void* context = nullptr;
+    std::unique_ptr<MidiInbox> incoming;  // none without an input port and a receiver
     std::atomic<bool> silenced = false;
     ~Cycle();
   };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/midi/JackClientOpen.h"
 #include "platform/midi/MidiSystem.h"
 
 namespace platform {
@@ -34,7 +35,7 @@ JackWatch* JackWatch::OfRunningServer() {
   std::lock_guard lock(watches_mutex);
   if (!watches->empty() && watches->back()->Alive()) return watches->back().get();
   if (!JackServerListens()) return nullptr;
-  jack_client_t* client = jack_client_open(kMidiClientName, JackNoStartServer, nullptr);
+  jack_client_t* client = OpenJackClient(kMidiClientName);
   if (client == nullptr) return nullptr;
   if (watches->empty()) std::atexit(SayGoodbye);
   watches->push_back(std::unique_ptr<JackWatch>(new JackWatch(client)));
@@ -53,11 +54,15 @@ JackWatch::JackWatch(jack_client_t* client) : client_(client) { jack_on_shutdown
 void JackWatch::NoteShutdown(void* watch) { static_cast<JackWatch*>(watch)->gone_ = true; }
 
 bool JackWatch::Alive() {
-  if (gone_) return false;
-  char* uuid = jack_get_uuid_for_client_name(client_, jack_get_client_name(client_));
-  if (uuid == nullptr) gone_ = true;
-  jack_free(uuid);
+  if (!gone_ && !HasClient(jack_get_client_name(client_))) gone_ = true;
   return !gone_;
+}
+
+bool JackWatch::HasClient(const std::string& name) {
+  char* uuid = jack_get_uuid_for_client_name(client_, name.c_str());
+  const bool found = uuid != nullptr;
+  jack_free(uuid);
+  return found;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <jack/jack.h>
 
 #include <atomic>
+#include <string>
 
 namespace platform {
 
@@ -18,6 +19,8 @@ class JackWatch {
 
   // Asks the server, so a server that has just gone counts as gone before its notice arrives.
   bool Alive();
+  // Whether a client of that name is open on the server.
+  bool HasClient(const std::string& name);
 
  private:
   explicit JackWatch(jack_client_t* client);

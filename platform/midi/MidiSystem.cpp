@@ -3,6 +3,7 @@
 #include <alsa/asoundlib.h>
 #include <jack/jack.h>
 
+#include <algorithm>
 #include <cctype>
 #include <mutex>
 
@@ -35,8 +36,16 @@ std::unique_ptr<MidiConnection> MidiConnection::Open(MidiReceiver receiver, void
 std::vector<std::string> OthersPorts(const std::vector<std::string>& names) {
   std::vector<std::string> others;
   for (const std::string& name : names)
-    if (!name.empty() && DeviceOf(name) != kMidiClientName) others.push_back(name);
+    if (!name.empty() && !IsOwnClient(name.substr(0, name.find(':')))) others.push_back(name);
   return others;
+}
+
+bool IsOwnClient(const std::string& client) {
+  const std::string own = kMidiClientName;
+  if (client == own) return true;
+  if (client.size() < own.size() + 3 || !client.starts_with(own + "-")) return false;
+  return std::all_of(client.begin() + std::ptrdiff_t(own.size() + 1), client.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 std::string DeviceOf(const std::string& port_name) {

@@ -10,7 +10,8 @@ namespace platform {
 // Every MIDI client of this program goes by this name, so its own ports can be told apart.
 inline constexpr const char* kMidiClientName = "Tempori";
 
-// Called with each complete event that arrives, on the MIDI system's own thread.
+// Called with each complete event that arrives but system exclusive, on a thread of the MIDI
+// system's own: never JACK's process thread, so it may lock and allocate.
 using MidiReceiver = void (*)(const unsigned char* bytes, size_t size, void* context);
 
 // One connection to the MIDI system the machine offers: the ALSA sequencer where it opens
@@ -40,6 +41,10 @@ class MidiConnection {
 
 // The names without this program's own ports.
 std::vector<std::string> OthersPorts(const std::vector<std::string>& names);
+
+// Whether a client name is one of this program's: its own name, numbered by JACK ("-01" to
+// "-99") or by this program beyond ("-100" on).
+bool IsOwnClient(const std::string& client);
 
 // The device a port belongs to: the client part of "client:port", without the "-01" that JACK
 // appends when a client name is taken twice.

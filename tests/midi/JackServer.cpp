@@ -8,6 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "platform/kernel/OS.h"
 
 namespace {
@@ -16,14 +20,15 @@ constexpr bigtime_t kStartLimit = 10'000'000;
 constexpr bigtime_t kStopLimit = 5'000'000;
 constexpr bigtime_t kPollInterval = 20'000;
 
-// Starts the command with its output discarded; a server also goes when this thread does.
-pid_t SpawnQuietly(const char* const argv[], bool die_with_parent) {
+// Starts the command with its output going to the file (discarded without one); a server also
+// goes when this thread does.
+pid_t Spawn(const char* const argv[], const char* output, bool die_with_parent) {
   pid_t pid = fork();
   if (pid == 0) {
     if (die_with_parent) prctl(PR_SET_PDEATHSIG, SIGTERM);
-    int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
+    int sink = open(output != nullptr ? output : "/dev/null", O_WRONLY | O_APPEND);
+    dup2(sink, STDOUT_FILENO);
+    dup2(sink, STDERR_FILENO);
     execvp(argv[0], const_cast<char* const*>(argv));
     _exit(127);
   }
@@ -32,7 +37,7 @@ pid_t SpawnQuietly(const char* const argv[], bool die_with_parent) {
 
 // Its exit status, or -1.
 int RunQuietly(const char* const argv[]) {
-  pid_t pid = SpawnQuietly(argv, false);
+  pid_t pid = Spawn(argv, nullptr, false);
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -48,14 +53,20 @@ void TakeTheServerLock() {
 
 }  // namespace
 
-JackServer::JackServer() {
+JackServer::JackServer(bool real_time) {
   TakeTheServerLock();
   static int started = 0;
   name_ = "tempori-test-" + std::to_string(getpid()) + "-" + std::to_string(++started);
   setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
-  const char* argv[] = {"jackd", "-n",    name_.c_str(), "--no-realtime", "-d", "dummy",
-                        "-r",    "48000", "-p",          "256",           nullptr};
-  pid_ = SpawnQuietly(argv, true);
+  const char* scheduling = real_time ? "--realtime" : "--no-realtime";
+  const char* argv[] = {"jackd", "-n", name_.c_str(), scheduling, "-d", "dummy", "-r", "48000", "-p", "256", nullptr};
+  std::string log_template = (std::filesystem::temp_directory_path() / "tempori-jackd-XXXXXX").string();
+  const int log = mkstemp(log_template.data());
+  if (log >= 0) {
+    close(log);
+    log_path_ = log_template;
+  }
+  pid_ = Spawn(argv, log_path_.empty() ? nullptr : log_path_.c_str(), true);
   ready_ = pid_ > 0 && WaitUntilReady();
 }
 
@@ -72,7 +83,15 @@ bool JackServer::WaitUntilReady() {
   return false;
 }
 
-JackServer::~JackServer() { Stop(); }
+JackServer::~JackServer() {
+  Stop();
+  if (!log_path_.empty()) unlink(log_path_.c_str());
+}
+
+std::string JackServer::Log() const {
+  std::ifstream log(log_path_);
+  return std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+}
 
 void JackServer::Stop() {
   if (pid_ <= 0) return;

@@ -10,7 +10,9 @@
 // The servers of different test processes take turns.
 class JackServer {
  public:
-  JackServer();
+  // A real-time server schedules its clients' process threads before every other thread, where
+  // the system allows it, so the load of the machine cannot make a cycle late.
+  explicit JackServer(bool real_time = false);
   ~JackServer();
   JackServer(const JackServer&) = delete;
   JackServer& operator=(const JackServer&) = delete;
@@ -19,11 +21,14 @@ class JackServer {
   bool Ready() const { return ready_; }
   // Ends the server now, as when it crashes or its user stops it.
   void Stop();
+  // Everything the server has written to its output and error streams so far.
+  std::string Log() const;
 
  private:
   bool WaitUntilReady();
 
   std::string name_;
+  std::string log_path_;
   pid_t pid_ = -1;
   bool ready_ = false;
 };

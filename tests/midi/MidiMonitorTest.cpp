@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -16,15 +17,17 @@
 
 namespace {
 
-// Notes every code it handles, and for 'pchg' the monitor's number at that moment.
-class ProgramRecordingWindow : public RecordingWindow {
+// Notes every code it handles, and the monitor's note or program number when it handles one.
+class NumberRecordingWindow : public RecordingWindow {
  public:
-  ProgramRecordingWindow() : RecordingWindow(BRect(0, 0, 99, 99)) {}
-  const MidiMonitor* monitor = nullptr;
+  NumberRecordingWindow() : RecordingWindow(BRect(0, 0, 99, 99)) {}
+  MidiMonitor* monitor = nullptr;
+  std::vector<int32> notes;
   std::vector<int32> programs;
 
  protected:
   void Noted(BMessage* message) override {
+    if (message->what == FourCC("nton")) notes.push_back(monitor->GetNoteNum());
     if (message->what == FourCC("pchg")) programs.push_back(monitor->GetProgNum());
   }
 };
@@ -33,7 +36,7 @@ class MidiMonitorTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    window_ = new ProgramRecordingWindow;
+    window_ = new NumberRecordingWindow;
     monitor_ = std::make_unique<MidiMonitor>(BMessenger(window_));
     window_->monitor = monitor_.get();
   }
@@ -52,27 +55,39 @@ class MidiMonitorTest : public AppFixture {
     port_->Start();
     ASSERT_TRUE(SendUntil(*keyboard_, NoteOn(1, 1, 64), [&] { return !window_->received.empty(); }));
     window_->received.clear();
+    window_->notes.clear();
   }
-  // Everything played before the sentinel has arrived once its code has.
+  // Everything played before the sentinel, a program change, has arrived once it has (it is
+  // played again if a late JACK cycle drops it).
   void PlayThenSentinel(const std::vector<MidiBytes>& events) {
     for (const MidiBytes& event : events) keyboard_->Send(event);
-    keyboard_->Send(NoteOn(1, 2, 64));
-    const uint32 sentinel = calc::NoteTable()[2].code;
-    ASSERT_TRUE(RunUntil([&] { return !window_->received.empty() && window_->received.back() == sentinel; }));
-    window_->received.pop_back();
+    ASSERT_TRUE(SendUntil(*keyboard_, ProgramChange(1, 2), [&] { return !window_->programs.empty(); }));
+    std::erase(window_->received, FourCC("pchg"));
   }
 
   std::unique_ptr<JackServer> server_;
-  ProgramRecordingWindow* window_ = nullptr;
+  NumberRecordingWindow* window_ = nullptr;
   std::unique_ptr<MidiMonitor> monitor_;
   std::unique_ptr<FakeKeyboard> keyboard_;
   std::unique_ptr<BMidiPort> port_;
 };
 
-TEST_F(MidiMonitorTest, APlayedNoteSendsItsNoteSelectionCode) {
+// Each note is waited for before the next is played, so none is folded into another; one lost
+// in a late JACK cycle is played again.
+TEST_F(MidiMonitorTest, APlayedNoteIsAnnouncedAndReadWhenTheWindowHandlesIt) {
   ConnectKeyboard();
-  PlayThenSentinel({NoteOn(1, 69, 100), NoteOn(10, 0, 1), NoteOn(16, 127, 127), NoteOn(5, 60, 64)});
-  EXPECT_EQ(window_->received, (std::vector<uint32>{FourCC("A4mg"), FourCC("cmsg"), FourCC("G9mg"), FourCC("C4mg")}));
+  const struct {
+    MidiBytes event;
+    int32 note;
+  } cases[] = {{NoteOn(1, 69, 100), 69}, {NoteOn(10, 0, 1), 0}, {NoteOn(16, 127, 127), 127}, {NoteOn(5, 60, 64), 60}};
+  for (const auto& c : cases) {
+    window_->received.clear();
+    ASSERT_TRUE(SendUntil(*keyboard_, c.event, [&] {
+      return !window_->notes.empty() && window_->notes.back() == c.note;
+    })) << c.note;
+    EXPECT_EQ(std::count(window_->received.begin(), window_->received.end(), FourCC("nton")),
+              ptrdiff_t(window_->received.size()));
+  }
 }
 
 TEST_F(MidiMonitorTest, VelocityZeroIsANoteOffAndSendsNothing) {
@@ -83,17 +98,29 @@ TEST_F(MidiMonitorTest, VelocityZeroIsANoteOffAndSendsNothing) {
 
 TEST_F(MidiMonitorTest, AProgramChangeIsKeptAndAnnounced) {
   ConnectKeyboard();
-  PlayThenSentinel({ProgramChange(1, 74)});
-  EXPECT_EQ(window_->received, (std::vector<uint32>{FourCC("pchg")}));
-  EXPECT_EQ(window_->programs, (std::vector<int32>{74}));
+  ASSERT_TRUE(SendUntil(*keyboard_, ProgramChange(1, 74), [&] { return !window_->programs.empty(); }));
+  EXPECT_EQ(std::count(window_->received.begin(), window_->received.end(), FourCC("pchg")), ptrdiff_t(window_->received.size()));
+  EXPECT_EQ(std::count(window_->programs.begin(), window_->programs.end(), 74), ptrdiff_t(window_->programs.size()));
 }
 
-// 'pchg' carries no number: the window reads the latest one when it gets to the message.
-TEST_F(MidiMonitorTest, EveryAnnouncementShowsTheLatestNumber) {
-  monitor_->ProgramChange(1, 10, 0);
-  monitor_->ProgramChange(3, 127, 0);
+// Events that come while their kind's message waits send nothing more: the one message reads
+// the latest number. Once it has been read, the next event sends again.
+TEST_F(MidiMonitorTest, EventsWhileTheirMessageWaitsAreFoldedIntoItAndItShowsTheLatestNumber) {
+  for (uchar number = 0; number < 128; ++number) {
+    monitor_->NoteOn(1, number, 100, 0);
+    monitor_->ProgramChange(3, uchar(127 - number), 0);
+  }
+  monitor_->NoteOn(2, 64, 0, 0);  // a note-off changes nothing
   RunUntilIdle();
-  EXPECT_EQ(window_->programs, (std::vector<int32>{127, 127}));
+  EXPECT_EQ(window_->received, (std::vector<uint32>{FourCC("nton"), FourCC("pchg")}));
+  EXPECT_EQ(window_->notes, (std::vector<int32>{127}));
+  EXPECT_EQ(window_->programs, (std::vector<int32>{0}));
+
+  monitor_->NoteOn(1, 60, 100, 0);
+  monitor_->ProgramChange(1, 42, 0);
+  RunUntilIdle();
+  EXPECT_EQ(window_->notes, (std::vector<int32>{127, 60}));
+  EXPECT_EQ(window_->programs, (std::vector<int32>{0, 42}));
 }
 
 TEST_F(MidiMonitorTest, EventsForAClosedWindowAreDropped) {

@@ -190,6 +190,7 @@ TEST(CodeIndexTest, CodesGoToTheirOwners) {
       {FourCC("pitm"), CodeOwner::kMidiPort},      {FourCC("fopn"), CodeOwner::kAudioImport},
       {FourCC("bopn"), CodeOwner::kAudioImport},   {FourCC("A9mg"), CodeOwner::kNone},
       {FourCC("_QRQ"), CodeOwner::kNone},          {FourCC("opnw"), CodeOwner::kNone},
+      {FourCC("nton"), CodeOwner::kNoteFrequency},
   };
   for (const auto& c : cases) EXPECT_EQ(OwnerOfCode(c.code), c.owner) << std::hex << c.code;
 }
