@@ -2,8 +2,18 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <chrono>
+#include <thread>
 
+#include "platform/app/BackgroundJob.h"
 #include "platform/app/MessagePump.h"
+
+namespace {
+
+// Lets a background job go on towards the message it sends when done.
+void WaitForBackgroundJobs() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+
+}  // namespace
 
 void RunUntilIdle() {
   platform::MessagePump& pump = platform::MessagePump::Instance();
@@ -11,13 +21,19 @@ void RunUntilIdle() {
     if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
     if (pump.DispatchOne()) continue;
     pump.DeletePending();
-    if (pump.Idle()) return;
+    if (!pump.Idle()) continue;
+    if (BackgroundJob::Running() == 0) return;
+    WaitForBackgroundJobs();
   }
 }
 
 bool RunOneMessage() {
   platform::MessagePump& pump = platform::MessagePump::Instance();
   bool handled = pump.DispatchOne();
+  while (!handled && pump.Idle() && BackgroundJob::Running() > 0) {
+    WaitForBackgroundJobs();
+    handled = pump.DispatchOne();
+  }
   pump.DeletePending();
   return handled;
 }

@@ -8,9 +8,10 @@ class BWindow;
 class QWidget;
 
 // Handles every queued message of every looper, and those they post in turn, and returns when
-// all queues are empty.
+// all queues are empty and no background job is still working towards a message.
 void RunUntilIdle();
-// Handles the oldest queued message of any looper; false when every queue is empty.
+// Handles the oldest queued message of any looper, waiting for it while background jobs work;
+// false when every queue is empty and no job works.
 bool RunOneMessage();
 
 // The Qt widget behind a view, window or file panel, for tests that act as a user on it.

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,10 @@ namespace {
 
 // How long an error text holds up the import before it goes on or ends.
 constexpr bigtime_t kErrorPause = 1'000'000;
+// How long a file may take to read before the panel says that it is being read.
+constexpr bigtime_t kSlowImport = 300'000;
+constexpr const char* kReadingText = "reading the file...";
+constexpr const char* kNoTempoText = "no tempo to write";
 
 constexpr const char* kBpmAttribute = "BPM";
 static_assert(sizeof(float) == 4, "the attribute holds a 4-byte float");
@@ -65,8 +70,8 @@ void MainMenuWindow::HandleAudioImport(BMessage* message) {
   }
 }
 
-// The file's name and format. An earlier import's error text and file go: a tempo written now
-// must not land in a file other than the one the window names.
+// The file's name, then its reading off the window's thread. An earlier import's error text and
+// file go: a tempo written now must not land in a file other than the one the window names.
 void MainMenuWindow::StartImport(const BMessage* message) {
   auto import = std::make_unique<AudioImport>();
   if (message->FindRef("refs", &import->ref) != B_OK) return;
@@ -75,7 +80,19 @@ void MainMenuWindow::StartImport(const BMessage* message) {
   SetTitle(import->ref.name);
   FileNameString->SetText(import->ref.name);
 
-  import->file = std::make_unique<BMediaFile>(&import->ref);
+  BMessenger self(this);
+  import->probe = std::make_unique<MediaFileProbe>(import->ref, self, BMessage(codes::kImportFileRead));
+  BMessage slow(codes::kImportSlow);
+  import->slow_notice = std::make_unique<BMessageRunner>(self, &slow, kSlowImport);
+  import->next = AudioImport::Next::kFormat;
+  waiting_import_ = std::move(import);
+}
+
+// The file's format, once it has been read.
+void MainMenuWindow::ImportFormat(std::unique_ptr<AudioImport> import) {
+  ErrorString->SetText("");
+  import->file = import->probe->TakeFile();
+  import->probe.reset();
   media_file_format info;
   if (import->file->GetFileFormatInfo(&info) != B_OK) {
     PauseImport(std::move(import), "Error in GetFormatFileInfo!", AudioImport::Next::kTrack);
@@ -146,6 +163,7 @@ void MainMenuWindow::FinishImport(std::unique_ptr<AudioImport> import) {
   import->file->ReleaseTrack(import->track);
   import->track = nullptr;
   AttributeFile = std::make_unique<BFile>(&import->ref, B_READ_ONLY);
+  last_import_ = import->ref;
   off_t size = 0;
   if (AttributeFile->GetSize(&size) == B_OK) LoopBytesTextControl->SetText(std::to_string(size).c_str());
   float bars = calc::ReadReal(LoopBarsTextControl->Text());
@@ -159,20 +177,47 @@ void MainMenuWindow::PauseImport(std::unique_ptr<AudioImport> import, const char
   import->next = next;
   BMessage pause_over(codes::kImportPauseOver);
   import->pause_over = std::make_unique<BMessageRunner>(BMessenger(this), &pause_over, kErrorPause);
-  paused_import_ = std::move(import);
+  waiting_import_ = std::move(import);
 }
 
-// Once the pause is over the import goes on, and then the messages held during it are handled
-// in the order they came, before any that came later.
-void MainMenuWindow::HoldDuringImportPause(BMessage* message) {
-  if (message->what != codes::kImportPauseOver) {
-    paused_import_->held.push_back(*message);
-    return;
+// While the file is read, and during a pause, the window holds what comes for it; once the import
+// goes on, the held messages are handled in the order they came, before any that came later.
+// Only a new choice of file (and the panel to make it in) does not wait for a reading: it ends it.
+void MainMenuWindow::HoldDuringImport(BMessage* message) {
+  AudioImport& import = *waiting_import_;
+  const bool reading = import.probe != nullptr;
+  switch (message->what) {
+    case codes::kImportFileRead:
+      if (reading && import.probe->IsDone()) ResumeImport(AudioImport::Next::kFormat);
+      return;
+    case codes::kImportPauseOver:
+      if (!reading) ResumeImport(import.next);
+      return;
+    case codes::kImportSlow:
+      if (reading) ErrorString->SetText(kReadingText);
+      return;
+    case codes::kFileChosen:
+      if (!reading) break;
+      CancelImport(message);
+      return;
+    case codes::kOpenAudioFile:
+    case codes::kImportAudio:
+      if (!reading) break;
+      HandleAudioImport(message);
+      return;
   }
-  std::unique_ptr<AudioImport> import = std::move(paused_import_);
+  import.held.push_back(*message);
+}
+
+void MainMenuWindow::ResumeImport(AudioImport::Next next) {
+  std::unique_ptr<AudioImport> import = std::move(waiting_import_);
   std::deque<BMessage> held = std::move(import->held);
   import->pause_over.reset();
-  switch (import->next) {
+  import->slow_notice.reset();
+  switch (next) {
+    case AudioImport::Next::kFormat:
+      ImportFormat(std::move(import));
+      break;
     case AudioImport::Next::kTrack:
       ImportTrack(std::move(import));
       break;
@@ -182,10 +227,23 @@ void MainMenuWindow::HoldDuringImportPause(BMessage* message) {
     case AudioImport::Next::kEnd:
       break;
   }
+  DispatchHeld(std::move(held));
+}
+
+// The reading stops at once; what came before the new choice is handled, then the choice.
+void MainMenuWindow::CancelImport(BMessage* choice) {
+  std::deque<BMessage> held = std::move(waiting_import_->held);
+  waiting_import_.reset();
+  ErrorString->SetText("");
+  held.push_back(*choice);
+  DispatchHeld(std::move(held));
+}
+
+void MainMenuWindow::DispatchHeld(std::deque<BMessage> held) {
   while (!held.empty()) {
-    if (paused_import_ != nullptr) {
-      // A held message started an import that paused in turn: the rest wait for it.
-      for (BMessage& later : held) paused_import_->held.push_back(std::move(later));
+    if (waiting_import_ != nullptr) {
+      // A held message started an import that waits in turn: the rest wait for it.
+      for (BMessage& later : held) waiting_import_->held.push_back(std::move(later));
       return;
     }
     BMessage next = std::move(held.front());
@@ -194,10 +252,16 @@ void MainMenuWindow::HoldDuringImportPause(BMessage* message) {
   }
 }
 
-// The tempo shown, as the file's "BPM" attribute; a refused write tells why.
+// The tempo shown, as the file's "BPM" attribute; a refused write, or a field that shows no
+// tempo, tells why.
 void MainMenuWindow::WriteBpmAttribute() {
   if (AttributeFile == nullptr) return;
   float tempo = calc::ReadReal(LoopBpmTextControl->Text());
+  // "---", text, 0, a negative or an endless value is no tempo: a stored one is worth more.
+  if (!std::isfinite(tempo) || tempo <= 0) {
+    ErrorString->SetText(kNoTempoText);
+    return;
+  }
   ssize_t written = AttributeFile->WriteAttr(kBpmAttribute, B_FLOAT_TYPE, 0, &tempo, sizeof tempo);
   // Just the reason: the line sits over the tempo field, and a longer text would not fit it.
   ErrorString->SetText(written < 0 ? StatusText(status_t(written)) : "");

@@ -4,6 +4,7 @@
 
 #include "calc/NoteTable.h"
 #include "midi/MidiFunctions.h"
+#include "platform/app/AppDefs.h"
 #include "window/MessageCodes.h"
 
 namespace {
@@ -17,7 +18,7 @@ struct Entry {
 
 constexpr uint32 kShellCodes[] = {kNewWindow,      kPreferences,  kAbout,       kQuit,
                                   kNoteLengthModule, kLoopModule, kDelayModule, kStretchModule,
-                                  kTimeCodeModule, kPatchModule,  kFrequencyModule};
+                                  kTimeCodeModule, kPatchModule,  kFrequencyModule, kFileTempoModule};
 // clang-format off
 constexpr uint32 kNoteLengthCodes[] = {
     kTempo,
@@ -36,6 +37,12 @@ constexpr uint32 kPatchChangeCodes[] = {kZeroBasedEntry, kOneBasedEntry, kOctalE
 constexpr uint32 kNoteFrequencyCodes[] = {kFrequencyResult, kOvertoneIndex, kNotePlayed};
 constexpr uint32 kMidiPortCodes[] = {kPortChosen};
 constexpr uint32 kAudioImportCodes[] = {kOpenAudioFile, kImportAudio, kFileChosen, kWriteBpmAttribute};
+// Files dropped on the window (B_SIMPLE_DATA) open in File Tempo Calc.
+constexpr uint32 kFileTempoCodes[] = {
+    kFileTempoOpen,  kFileTempoFileChosen, kFileTempoDetected,       kFileTempoRangeLow, kFileTempoRangeHigh,
+    kFileTempoHalve, kFileTempoDouble,     kFileTempoBars,           kFileTempoBpm,      kFileTempoWriteTag,
+    kFileTempoWriteAttribute, kFileTempoToLoop, kFileTempoFileRead, kFileTempoProgress, kFileTempoFound,
+    B_SIMPLE_DATA};
 
 // Every code the window handles but the note-selection codes, which the note table knows.
 constexpr Entry kIndex[] = {
@@ -55,6 +62,7 @@ constexpr Entry kIndex[] = {
     {CodeOwner::kNoteFrequency, kNoteFrequencyCodes},
     {CodeOwner::kMidiPort, kMidiPortCodes},
     {CodeOwner::kAudioImport, kAudioImportCodes},
+    {CodeOwner::kFileTempo, kFileTempoCodes},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ inline constexpr uint32 kStretchModule = FourCC("stre");
 inline constexpr uint32 kTimeCodeModule = FourCC("code");
 inline constexpr uint32 kPatchModule = FourCC("ptch");
 inline constexpr uint32 kFrequencyModule = FourCC("freq");
+inline constexpr uint32 kFileTempoModule = FourCC("ftmp");
 
 // Note Length Calc: the tempo and the nineteen lengths.
 inline constexpr uint32 kTempo = FourCC("bpm1");
@@ -108,7 +109,28 @@ inline constexpr uint32 kPortChosen = FourCC("pitm");
 inline constexpr uint32 kImportAudio = FourCC("impo");
 inline constexpr uint32 kFileChosen = FourCC("bopn");
 inline constexpr uint32 kWriteBpmAttribute = FourCC("bpma");
-// The window's own reminder that an import's pause after an error text is over.
+// The window's own reminders: an import's pause after an error text is over, its file has been
+// read, its file takes a while to read.
 inline constexpr uint32 kImportPauseOver = FourCC("ipov");
+inline constexpr uint32 kImportFileRead = FourCC("iprd");
+inline constexpr uint32 kImportSlow = FourCC("islo");
+
+// File Tempo Calc.
+inline constexpr uint32 kFileTempoOpen = FourCC("ftop");
+inline constexpr uint32 kFileTempoFileChosen = FourCC("ftfl");
+inline constexpr uint32 kFileTempoDetected = FourCC("ftdt");
+inline constexpr uint32 kFileTempoRangeLow = FourCC("ftrl");
+inline constexpr uint32 kFileTempoRangeHigh = FourCC("ftrh");
+inline constexpr uint32 kFileTempoHalve = FourCC("fthv");
+inline constexpr uint32 kFileTempoDouble = FourCC("ftdb");
+inline constexpr uint32 kFileTempoBars = FourCC("ftbr");
+inline constexpr uint32 kFileTempoBpm = FourCC("ftbp");
+inline constexpr uint32 kFileTempoWriteTag = FourCC("ftwt");
+inline constexpr uint32 kFileTempoWriteAttribute = FourCC("ftwa");
+inline constexpr uint32 kFileTempoToLoop = FourCC("ftlp");
+// The reports of the file's reading and of its detection, from their own threads.
+inline constexpr uint32 kFileTempoFileRead = FourCC("ftrd");
+inline constexpr uint32 kFileTempoProgress = FourCC("ftpg");
+inline constexpr uint32 kFileTempoFound = FourCC("ftfd");
 
 }  // namespace codes

@@ -2,107 +2,216 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavcodec/vorbis_parser.h>
 #include <libavformat/avformat.h>
 #include <libavutil/intreadwrite.h>
-#include <libavutil/mathematics.h>
 }
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
 
 #include "platform/media/Demuxer.h"
 #include "platform/media/FormatNames.h"
+#include "platform/media/FrameCount.h"
+#include "platform/media/PacketFrames.h"
 #include "platform/media/SampleCoding.h"
 
 namespace platform {
 namespace {
 
-// What one pass over the packets adds up for a stream.
-struct PacketTotals {
-  // Durations in the stream's time base.
-  int64 ticks = 0;
-  // Frames of packets that carry no duration, from their size.
-  int64 untimed_frames = 0;
-  // Frames that decoding drops at the start (encoder delay) and at the end (padding).
-  int64 dropped_frames = 0;
-  int64 bytes = 0;
+// A bit rate beyond this is not a coding's but a broken header's.
+constexpr int64 kHighestBitRate = int64(1) << 32;
+
+struct VorbisParserFree {
+  void operator()(AVVorbisParseContext* parser) const { av_vorbis_parse_free(&parser); }
 };
 
-// A stream without a rate or channels is no sign of audio: the readers of bare streams (FLAC,
-// AC-3) take any bytes, an empty file too, under their file name extension.
-bool IsAudio(const AVStream* stream) {
-  const AVCodecParameters* codec = stream->codecpar;
-  return codec->codec_type == AVMEDIA_TYPE_AUDIO && (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0 &&
-         codec->sample_rate > 0 && codec->ch_layout.nb_channels > 0;
+// What one pass over the packets adds up for a stream.
+struct PacketTotals {
+  // Frames that decoding gives, packet by packet; none once the sum left 63 bits.
+  std::optional<int64> frames = 0;
+  // Frames that decoding drops at the start (encoder delay) and at the end (padding).
+  std::optional<int64> dropped_frames = 0;
+  int64 bytes = 0;
+  std::unique_ptr<AVVorbisParseContext, VorbisParserFree> vorbis;
+};
+
+bool IsOgg(const AVFormatContext* context) { return std::strcmp(context->iformat->name, "ogg") == 0; }
+bool IsMatroska(const AVFormatContext* context) { return std::strncmp(context->iformat->name, "matroska", 8) == 0; }
+bool IsCaf(const AVFormatContext* context) { return std::strcmp(context->iformat->name, "caf") == 0; }
+
+std::optional<int64> FramesOfStreamTicks(const AVStream* stream, int64 ticks) {
+  return platform::FramesOfTicks(ticks, stream->time_base.num, stream->time_base.den, stream->codecpar->sample_rate);
 }
 
-// Samples stored as plain numbers whose stated count needs more bytes than the whole file has:
-// the file was cut short after its header was written.
-bool ClaimsMoreThanTheFileHolds(const AVFormatContext* context, const AVStream* stream) {
+// Whether the stream's clock ticks in whole frames, so that its durations are exact.
+bool CountsSingleFrames(const AVStream* stream) {
+  const AVRational tick = stream->time_base;
+  return tick.num > 0 && tick.den > 0 && tick.den % (int64(tick.num) * stream->codecpar->sample_rate) == 0;
+}
+
+// The most frames the file's bytes can code: exactly so for samples stored as plain numbers.
+int64 MostFramesInFile(const AVFormatContext* context, const AVStream* stream) {
   const AVCodecParameters* codec = stream->codecpar;
-  if (!SampleCodingOf(codec->codec_id).raw || stream->duration == AV_NOPTS_VALUE) return false;
+  const int64 size = std::max<int64>(0, avio_size(context->pb));
   const int64 frame_bits = int64(av_get_bits_per_sample(codec->codec_id)) * codec->ch_layout.nb_channels;
-  const int64 frames = av_rescale_q(stream->duration, stream->time_base, AVRational{1, codec->sample_rate});
-  const int64 size = avio_size(context->pb);
-  return frame_bits > 0 && size >= 0 && frames > size * 8 / frame_bits;
+  if (SampleCodingOf(codec->codec_id).raw && frame_bits > 0)
+    return size / frame_bits * 8 + size % frame_bits * 8 / frame_bits;
+  constexpr int64 kLargest = std::numeric_limits<int64>::max();
+  return size > kLargest / kMostFramesInAByte ? kLargest : size * kMostFramesInAByte;
 }
 
-// The length an MP3 container states is an estimate; other containers may state none, one
-// guessed from the bit rate, or one longer than what a truncated file holds.
-bool CountsFramesByPackets(const AVFormatContext* context, const AVStream* stream) {
-  return stream->codecpar->codec_id == AV_CODEC_ID_MP3 || stream->duration == AV_NOPTS_VALUE ||
-         context->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE ||
-         ClaimsMoreThanTheFileHolds(context, stream);
+// The frames a CAF file's packet table states as valid: without the encoder's priming frames
+// and the padding of its last packet, which its packet count includes.
+std::optional<int64> CafValidFrames(AVFormatContext* context) {
+  AVIOContext* io = context->pb;
+  const int64 resume = avio_tell(io);
+  std::optional<int64> valid;
+  if (avio_seek(io, 8, SEEK_SET) == 8) {
+    for (int chunks = 0; chunks < 64 && !avio_feof(io); ++chunks) {
+      const uint32 type = avio_rb32(io);
+      const int64 size = int64(avio_rb64(io));
+      if (type == MKBETAG('p', 'a', 'k', 't')) {
+        avio_rb64(io);  // packets
+        const int64 frames = int64(avio_rb64(io));
+        if (!avio_feof(io) && frames >= 0) valid = frames;
+        break;
+      }
+      // The data chunk may run to the end of the file without a size.
+      if (size < 0 || avio_skip(io, size) < 0) break;
+    }
+  }
+  avio_seek(io, resume, SEEK_SET);
+  return valid;
+}
+
+// The length the container states, when it is exact and the file can hold it: an MP3
+// container's is an estimate, a Matroska one's counts milliseconds, others may state none, one
+// guessed from the bit rate, or one longer than a cut or broken file holds.
+std::optional<int64> StatedFrames(AVFormatContext* context, const AVStream* stream) {
+  const AVCodecParameters* codec = stream->codecpar;
+  if (codec->codec_id == AV_CODEC_ID_MP3 || stream->duration == AV_NOPTS_VALUE ||
+      context->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE || IsMatroska(context))
+    return std::nullopt;
+  // A CAF container counts a short last ALAC packet in full.
+  if (IsCaf(context) && codec->codec_id == AV_CODEC_ID_ALAC) return std::nullopt;
+  std::optional<int64> frames = FramesOfStreamTicks(stream, stream->duration);
+  if (frames && IsCaf(context)) {
+    std::optional<int64> valid = CafValidFrames(context);
+    if (valid && *valid <= *frames) frames = valid;
+  }
+  // An Ogg Opus length includes the frames that decoding skips at the start.
+  if (frames && codec->codec_id == AV_CODEC_ID_OPUS && IsOgg(context))
+    frames = std::max<int64>(0, *frames - std::max(0, codec->initial_padding));
+  if (!frames || *frames > MostFramesInFile(context, stream)) return std::nullopt;
+  return frames;
 }
 
 // A Vorbis header holds only a nominal bit rate.
 bool CountsBytesByPackets(const AVStream* stream) {
   const AVCodecParameters* codec = stream->codecpar;
-  return !SampleCodingOf(codec->codec_id).raw && (codec->bit_rate <= 0 || codec->codec_id == AV_CODEC_ID_VORBIS);
+  return !SampleCodingOf(codec->codec_id).raw &&
+         (codec->bit_rate <= 0 || codec->bit_rate > kHighestBitRate || codec->codec_id == AV_CODEC_ID_VORBIS);
+}
+
+// The frames decoding one packet gives, from its own header where the coding has one.
+int64 CodedFrames(const AVStream* stream, const AVPacket* packet, PacketTotals& totals) {
+  AVCodecParameters* codec = stream->codecpar;
+  switch (codec->codec_id) {
+    case AV_CODEC_ID_OPUS: return FramesInOpusPacket(packet->data, size_t(packet->size)) * codec->sample_rate / 48000;
+    case AV_CODEC_ID_FLAC: return FramesInFlacFrame(packet->data, size_t(packet->size));
+    case AV_CODEC_ID_VORBIS: {
+      // The first packet only primes the decoder's overlap: it gives no frames.
+      const bool first = totals.vorbis == nullptr;
+      if (first) totals.vorbis.reset(av_vorbis_parse_init(codec->extradata, codec->extradata_size));
+      if (totals.vorbis == nullptr) return 0;
+      const int frames = av_vorbis_parse_frame(totals.vorbis.get(), packet->data, packet->size);
+      return first ? 0 : std::max(0, frames);
+    }
+    default:
+      // Plain samples by their size, codings of one frame length by that length.
+      return av_get_audio_frame_duration2(codec, packet->size);
+  }
+}
+
+// The container's duration where its clock counts frames; otherwise the coding's own count,
+// and the container's coarser duration only for codings that give none. A duration longer
+// than any packet's is not the packet's.
+int64 FramesOfPacket(const AVStream* stream, const AVPacket* packet, PacketTotals& totals) {
+  // The short last packet of an ALAC stream says how short it is; a CAF container does not.
+  const AVCodecParameters* codec = stream->codecpar;
+  if (codec->codec_id == AV_CODEC_ID_ALAC) {
+    int64 stated = FramesStatedInAlacFrame(packet->data, size_t(packet->size));
+    // The others are as long as the decoder's set-up says (after its atom's size, name and version).
+    if (stated == 0 && codec->extradata_size >= 16) stated = AV_RB32(codec->extradata + 12);
+    if (stated > 0 && stated <= kMostFramesInAPacket) return stated;
+  }
+  auto plausible = [](std::optional<int64> frames) { return frames && *frames <= kMostFramesInAPacket; };
+  std::optional<int64> timed = packet->duration > 0 ? FramesOfStreamTicks(stream, packet->duration) : std::nullopt;
+  if (CountsSingleFrames(stream) && plausible(timed)) return *timed;
+  const int64 coded = CodedFrames(stream, packet, totals);
+  if (coded > 0 && coded <= kMostFramesInAPacket) return coded;
+  return plausible(timed) ? *timed : 0;
+}
+
+// The frames that decoding drops of a packet of FRAMES frames: at the start (an encoder delay,
+// which may reach into the packets after it) and at its end (padding, at most the packet).
+int64 DroppedFrames(const AVPacket* packet, int64 frames) {
+  size_t size = 0;
+  const uint8_t* skip = av_packet_get_side_data(packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
+  if (skip == nullptr || size < 8) return 0;
+  const int64 at_start = std::max<int32_t>(0, int32_t(AV_RL32(skip)));
+  const int64 at_end = std::max<int32_t>(0, int32_t(AV_RL32(skip + 4)));
+  return at_start + std::min(at_end, frames);
 }
 
 // Reads every packet without decoding; a read error ends the pass like the end of the file.
-std::vector<PacketTotals> ScanPackets(AVFormatContext* context) {
-  std::vector<PacketTotals> totals(context->nb_streams);
+// False when the probe was cancelled.
+bool ScanPackets(AVFormatContext* context, Demuxer& demuxer, std::vector<PacketTotals>& totals) {
   AVPacket* packet = av_packet_alloc();
   while (packet != nullptr && av_read_frame(context, packet) >= 0) {
+    demuxer.AudioSeen();
     // Some containers find streams only while they are read.
     if (size_t(packet->stream_index) >= totals.size()) totals.resize(size_t(packet->stream_index) + 1);
     PacketTotals& total = totals[size_t(packet->stream_index)];
-    if (packet->duration > 0)
-      total.ticks += packet->duration;
-    else
-      total.untimed_frames += av_get_audio_frame_duration2(context->streams[packet->stream_index]->codecpar, packet->size);
-    total.bytes += packet->size;
-    size_t size = 0;
-    const uint8_t* skip = av_packet_get_side_data(packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
-    if (skip != nullptr && size >= 8) total.dropped_frames += int64(AV_RL32(skip)) + int64(AV_RL32(skip + 4));
+    const AVStream* stream = context->streams[packet->stream_index];
+    const int64 frames = Demuxer::IsAudio(stream) ? FramesOfPacket(stream, packet, total) : 0;
+    if (total.frames) total.frames = AddFrames(*total.frames, frames);
+    total.bytes = AddFrames(total.bytes, packet->size).value_or(total.bytes);
+    if (total.dropped_frames) total.dropped_frames = AddFrames(*total.dropped_frames, DroppedFrames(packet, frames));
     av_packet_unref(packet);
   }
   av_packet_free(&packet);
-  return totals;
+  return !demuxer.Cancelled();
 }
 
-int64 CountFrames(const AVFormatContext* context, const AVStream* stream, const PacketTotals& totals) {
-  const AVCodecParameters* codec = stream->codecpar;
-  AVRational per_frame{1, codec->sample_rate};
-  if (CountsFramesByPackets(context, stream))
-    return av_rescale_q(totals.ticks, stream->time_base, per_frame) + totals.untimed_frames - totals.dropped_frames;
-  int64 frames = av_rescale_q(stream->duration, stream->time_base, per_frame);
-  // An Ogg Opus length includes the frames that decoding skips at the start.
-  if (codec->codec_id == AV_CODEC_ID_OPUS) frames -= codec->initial_padding;
+// Frames counted packet by packet, less what decoding drops; none when the count is not one a
+// file of this size can hold.
+std::optional<int64> CountedFrames(const AVFormatContext* context, const AVStream* stream, const PacketTotals& totals) {
+  if (!totals.frames || !totals.dropped_frames) return std::nullopt;
+  int64 dropped = *totals.dropped_frames;
+  // A Matroska Opus track states its pre-skip as a codec delay, not as frames to drop.
+  if (stream->codecpar->codec_id == AV_CODEC_ID_OPUS && IsMatroska(context))
+    dropped += std::max(0, stream->codecpar->initial_padding);
+  const int64 frames = std::max<int64>(0, *totals.frames - dropped);
+  if (frames > MostFramesInFile(context, stream)) return std::nullopt;
   return frames;
 }
 
-TrackFacts FactsOf(const AVFormatContext* context, const AVStream* stream, const PacketTotals& totals) {
+TrackFacts FactsOf(const AVStream* stream, std::optional<int64> frames, const PacketTotals& totals) {
   const AVCodecParameters* codec = stream->codecpar;
   TrackFacts facts;
-  if (codec->codec_id == AV_CODEC_ID_NONE) {
+  std::optional<int64> duration = frames ? MicrosecondsOfFrames(*frames, codec->sample_rate) : std::nullopt;
+  if (codec->codec_id == AV_CODEC_ID_NONE || !duration) {
     facts.status = B_MEDIA_NO_HANDLER;
     return facts;
   }
-  facts.frames = std::max<int64>(0, CountFrames(context, stream, totals));
-  facts.duration = av_rescale(facts.frames, 1000000, codec->sample_rate);
+  facts.frames = *frames;
+  facts.duration = *duration;
 
   SampleCoding coding = SampleCodingOf(codec->codec_id);
   media_raw_audio_format audio{float(codec->sample_rate), uint32(codec->ch_layout.nb_channels), coding.byte_order};
@@ -124,20 +233,22 @@ TrackFacts FactsOf(const AVFormatContext* context, const AVStream* stream, const
 
 }  // namespace
 
-FileFacts ProbeAudioFile(const entry_ref* ref) {
+FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel) {
   FileFacts facts;
-  Demuxer demuxer;
+  Demuxer demuxer(cancel);
   facts.status = demuxer.Open(ref);
   if (facts.status != B_OK) return facts;
   AVFormatContext* context = demuxer.Context();
 
   std::vector<const AVStream*> audio;
+  std::vector<std::optional<int64>> stated;
   bool scan = false;
   for (unsigned i = 0; i < context->nb_streams; ++i) {
     AVStream* stream = context->streams[i];
-    if (IsAudio(stream)) {
+    if (Demuxer::IsAudio(stream)) {
       audio.push_back(stream);
-      scan = scan || CountsFramesByPackets(context, stream) || CountsBytesByPackets(stream);
+      stated.push_back(StatedFrames(context, stream));
+      scan = scan || !stated.back() || CountsBytesByPackets(stream);
     } else {
       stream->discard = AVDISCARD_ALL;
     }
@@ -146,8 +257,15 @@ FileFacts ProbeAudioFile(const entry_ref* ref) {
     facts.status = B_MEDIA_NO_HANDLER;
     return facts;
   }
-  std::vector<PacketTotals> totals = scan ? ScanPackets(context) : std::vector<PacketTotals>(context->nb_streams);
-  for (const AVStream* stream : audio) facts.tracks.push_back(FactsOf(context, stream, totals[size_t(stream->index)]));
+  std::vector<PacketTotals> totals(context->nb_streams);
+  if (scan && !ScanPackets(context, demuxer, totals)) {
+    facts.status = B_CANCELED;
+    return facts;
+  }
+  for (size_t i = 0; i < audio.size(); ++i) {
+    const PacketTotals& total = totals[size_t(audio[i]->index)];
+    facts.tracks.push_back(FactsOf(audio[i], stated[i] ? stated[i] : CountedFrames(context, audio[i], total), total));
+  }
   facts.pretty_name = DescriptiveName(context->iformat, audio.back()->codecpar);
   return facts;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct FileFacts {
 };
 
 // Reads an audio file's facts without decoding it. Lengths are exact: taken from the container
-// where it states them, otherwise counted packet by packet.
-FileFacts ProbeAudioFile(const entry_ref* ref);
+// where it states them, otherwise counted packet by packet. Setting CANCEL (when given) from
+// another thread ends the probe at its next read, with B_CANCELED.
+FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace platform

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 BMediaFile::BMediaFile(const entry_ref* ref) : facts_(platform::ProbeAudioFile(ref)) {}
+
+BMediaFile::BMediaFile(platform::FileFacts facts) : facts_(std::move(facts)) {}
 
 BMediaFile::~BMediaFile() = default;
 

@@ -17,6 +17,8 @@ struct entry_ref;
 class BMediaFile {
  public:
   explicit BMediaFile(const entry_ref* ref);
+  // A file read before, by a probe of its own.
+  explicit BMediaFile(platform::FileFacts facts);
   ~BMediaFile();
   BMediaFile(const BMediaFile&) = delete;
   BMediaFile& operator=(const BMediaFile&) = delete;

@@ -1,7 +1,9 @@
 #include "platform/storage/PlainFile.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +12,33 @@
 #include "platform/support/Status.h"
 
 namespace platform {
+namespace {
+
+// Files the kernel makes up as they are read (process and device tables): they claim a size
+// they do not hold, or none, and some never end.
+bool IsMadeUpByTheKernel(int fd) {
+  struct statfs disk {};
+  if (fstatfs(fd, &disk) != 0) return true;
+  switch (disk.f_type) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case BPF_FS_MAGIC:
+    case EFIVARFS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case DEVPTS_SUPER_MAGIC:
+    case 0x62656570:  // configfs
+    case 0x65735543:  // fusectl
+    case BINFMTFS_MAGIC: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
 
 status_t OpenPlainFile(const entry_ref* ref, int* fd) {
   if (ref == nullptr || fd == nullptr || ref->name[0] == '\0') return B_BAD_VALUE;
@@ -26,6 +55,14 @@ status_t OpenPlainFile(const entry_ref* ref, int* fd) {
   }
   *fd = opened;
   return B_OK;
+}
+
+status_t OpenFileOnDisk(const entry_ref* ref, int* fd) {
+  status_t status = OpenPlainFile(ref, fd);
+  if (status != B_OK || !IsMadeUpByTheKernel(*fd)) return status;
+  close(*fd);
+  *fd = -1;
+  return B_BAD_TYPE;
 }
 
 }  // namespace platform

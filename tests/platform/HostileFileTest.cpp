@@ -15,6 +15,7 @@
 #include "platform/storage/Entry.h"
 #include "platform/storage/File.h"
 #include "platform/support/Status.h"
+#include "tests/fixtures/CraftedFiles.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace fs = std::filesystem;
@@ -186,6 +187,56 @@ TEST_F(HostileFileTest, EntriesThatCannotBeReadFailWithAReason) {
     EXPECT_STRNE(StatusText(c.expected), StatusText(B_ERROR)) << c.name;
   }
   EXPECT_EQ(FileBytes(unreadable), before);
+}
+
+// Headers that state lengths, durations, paddings, rates and channel counts no real file holds:
+// the probe counts what the file holds, or refuses it, at once.
+TEST_F(HostileFileTest, CraftedHeadersGiveWhatTheFileHoldsOrFail) {
+  for (const CraftedFile& file : CraftedFiles()) {
+    const std::string path = dir_.Path(file.name);
+    WriteFile(path, file.bytes);
+    const Probe probe = ProbeFile(path);
+    ExpectSane(probe, file.name);
+    if (probe.track_status != B_OK) continue;
+    EXPECT_LE(probe.frames, int64(file.bytes.size()) * 8192) << file.name;
+    EXPECT_LE(AudioOf(probe.format).frame_rate, 1 << 23) << file.name;
+    if (probe.format.type == B_MEDIA_RAW_AUDIO) {
+      const int64 frame_bytes = int64(AudioOf(probe.format).channel_count);
+      EXPECT_LE(probe.frames * frame_bytes, int64(file.bytes.size())) << file.name;
+    }
+  }
+}
+
+// Files the kernel makes up claim a size they do not hold (or none, or one without end): they
+// are no audio, behind a link too, and refused before they are read.
+TEST_F(HostileFileTest, KernelFilesAreRefusedAtOnce) {
+  for (const char* target : {"/proc/self/pagemap", "/proc/self/status", "/sys/devices/system/cpu/online"}) {
+    const std::string link = dir_.Path("link.mp3");
+    fs::remove(link);
+    fs::create_symlink(target, link);
+    for (const std::string& path : {std::string(target), link}) {
+      entry_ref ref;
+      ASSERT_EQ(get_ref_for_path(path.c_str(), &ref), B_OK) << path;
+      auto start = std::chrono::steady_clock::now();
+      BMediaFile media(&ref);
+      EXPECT_LT(std::chrono::steady_clock::now() - start, kPromptly) << path;
+      EXPECT_EQ(media.InitCheck(), B_BAD_TYPE) << path;
+      EXPECT_EQ(media.CountTracks(), 0) << path;
+    }
+  }
+}
+
+// A gigabyte of zeros, alone or after the audio, holds no audio: the probe stops reading them.
+TEST_F(HostileFileTest, ZerosBeyondAnyAudioAreNotReadToTheirEnd) {
+  const std::string zeros = dir_.Path("zeros.mp3");
+  fs::copy_file(FixturePath("mp3-cbr128.mp3"), dir_.Path("padded.mp3"));
+  for (const std::string& path : {zeros, dir_.Path("padded.mp3")}) {
+    WriteFile(zeros, "");
+    fs::resize_file(path, uint64_t(1) << 30);
+    const Probe probe = ProbeFile(path);
+    ExpectSane(probe, path);
+    EXPECT_EQ(probe.status == B_OK, path != zeros) << path;
+  }
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 #include <set>
 
 #include "platform/app/AppDefs.h"
@@ -21,6 +28,7 @@
 #include "platform/storage/Entry.h"
 #include "platform/storage/File.h"
 #include "platform/support/TypeConstants.h"
+#include "tests/fixtures/CraftedFiles.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/window/WindowFixture.h"
 
@@ -32,6 +40,7 @@ constexpr bigtime_t kPause = 1'000'000;
 constexpr const char* kNoFormat = "Error in GetFormatFileInfo!";
 constexpr const char* kNoTrack = "NULL track";
 constexpr const char* kBadTrack = "error initializing track!";
+constexpr const char* kNoTempo = "no tempo to write";
 constexpr const char* kLengthFields[] = {"LoopSamplesTextControl", "LoopBytesTextControl", "LoopSecondsTextControl"};
 
 std::set<std::string> AttributeNames(const std::string& path) {
@@ -72,6 +81,13 @@ class AudioImportTest : public WindowFixture {
     BMessage chosen(FourCC("bopn"));
     chosen.AddRef("refs", &ref);
     window_->PostMessage(&chosen);
+  }
+  // The choice and the import's own steps, up to the messages it posts: the file is read off the
+  // window's thread, and its facts come back as a message of their own.
+  void ChooseAndRead(const std::string& path) const {
+    Choose(path);
+    ASSERT_TRUE(RunOneMessage());
+    ASSERT_TRUE(RunOneMessage());
   }
   // The choice and every message it leads to.
   void Import(const std::string& path) const {
@@ -123,9 +139,8 @@ TEST_F(AudioImportTest, ATwoSecondStereoWavGivesItsFactsAndTheLoopOfItsBars) {
   } cases[] = {{"1", "120.00"}, {"2", "240.00"}};
   for (const auto& c : cases) {
     Field("LoopBarsTextControl")->SetText(c.bars);
-    Choose(path);
     // The import alone shows the file's own lengths, its header counted in the bytes.
-    ASSERT_TRUE(RunOneMessage());
+    ChooseAndRead(path);
     EXPECT_EQ(Lengths(), (std::vector<std::string>{"88200", std::to_string(44 + 88200 * 4), "2.00"})) << c.bars;
     EXPECT_EQ(Text("LoopBpmTextControl"), c.tempo);
     RunUntilIdle();
@@ -178,8 +193,7 @@ TEST_F(AudioImportTest, EveryFormatShowsItsNameRateCodingAndExactFrames) {
   };
   ShowLoopModule();
   for (const auto& c : cases) {
-    Choose(FixturePath(c.fixture));
-    ASSERT_TRUE(RunOneMessage());
+    ChooseAndRead(FixturePath(c.fixture));
     EXPECT_EQ(Text("LoopSamplesTextControl"), c.frames) << c.fixture;
     EXPECT_EQ(Text("LoopSecondsTextControl"), "0.10") << c.fixture;
     EXPECT_EQ(Text("LoopBytesTextControl"), std::to_string(fs::file_size(FixturePath(c.fixture)))) << c.fixture;
@@ -254,8 +268,7 @@ TEST_F(AudioImportTest, AHugeFileShowsItsWholeSizeAndFrameCount) {
   std::string path = dir_.Path("five billion frames.wav");
   ASSERT_TRUE(MakeSparseWav(path, 5'000'000'000));
   ShowLoopModule();
-  Choose(path);
-  ASSERT_TRUE(RunOneMessage());
+  ChooseAndRead(path);
   EXPECT_EQ(Lengths(), (std::vector<std::string>{"5000000000", "5000000080", "625000.00"}));
   EXPECT_EQ(Status("TEST2"), "8000.00");
   EXPECT_STREQ(RateField()->MenuLabel(), "8 kHz");
@@ -546,8 +559,9 @@ TEST_F(AudioImportTest, TheErrorLineHasItsLookAndHoldsEveryTextWhole) {
   EXPECT_EQ(line->HighColor(), (rgb_color{200, 0, 0, 255}));
   EXPECT_EQ(line->Alignment(), B_ALIGN_LEFT);
   EXPECT_STREQ(line->Text(), "");
-  for (const char* text : {kNoFormat, kNoTrack, kBadTrack, "unknown media format type", "disk keeps no attributes",
-                           "file is read-only", "file not found", "read or write error", "disk is full"})
+  for (const char* text :
+       {kNoFormat, kNoTrack, kBadTrack, kNoTempo, "reading the file...", "unknown media format type",
+        "disk keeps no attributes", "file is read-only", "file not found", "read or write error", "disk is full"})
     EXPECT_LE(line->StringWidth(text), line->Bounds().Width() + 1) << text;
 }
 
@@ -600,6 +614,176 @@ TEST_F(AudioImportTest, TheFileChosenInThePanelIsImportedByItsWindow) {
   EXPECT_EQ(ShownDialog(), nullptr);
   EXPECT_STREQ(window_->Title(), "take one.aiff");
   EXPECT_EQ(Status("TEST3"), "byte order: big-endian");
+}
+
+// Whatever a file's header claims, the panel shows a count, a length and a tempo that are not
+// negative, no more frames than the file's bytes could code, and each import ends promptly.
+TEST_F(AudioImportTest, CraftedFilesShowNoNegativeOrAbsurdValue) {
+  const std::regex number("[0-9]+(\\.[0-9][0-9])?");
+  ShowLoopModule();
+  for (const CraftedFile& file : CraftedFiles()) {
+    const std::string path = dir_.Path(file.name);
+    WriteFile(path, file.bytes);
+    const auto start = std::chrono::steady_clock::now();
+    Choose(path);
+    RunUntilIdle();
+    EndPause();
+    EndPause();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << file.name;
+    EXPECT_STREQ(window_->Title(), file.name.c_str());
+    for (const char* name :
+         {"LoopSamplesTextControl", "LoopBytesTextControl", "LoopSecondsTextControl", "LoopBpmTextControl"}) {
+      const std::string text = Text(name);
+      EXPECT_TRUE(text.empty() || text == "---" || std::regex_match(text, number))
+          << file.name << " " << name << ": " << text;
+    }
+    const std::string samples = Text("LoopSamplesTextControl");
+    if (std::regex_match(samples, number)) {
+      EXPECT_LE(std::stod(samples), double(file.bytes.size()) * 8192) << file.name;
+    }
+    const std::string rate = Status("TEST2");
+    EXPECT_TRUE(rate == " " || (std::regex_match(rate, number) && std::stod(rate) > 0 && std::stod(rate) < 1e7))
+        << file.name << ": " << rate;
+  }
+}
+
+// The tempo that decides a loop's length: one bar of a 2.000 s file is 120 BPM in any container
+// whose length is exact (the encoder's delay and padding not counted where it records them).
+TEST_F(AudioImportTest, TwoSecondFilesInEveryContainerGive120Bpm) {
+  const struct {
+    const char* name;
+    std::vector<std::string> coding;
+  } cases[] = {
+      {"pcm.wav", {"-c:a", "pcm_s16le"}},  {"pcm.aiff", {"-c:a", "pcm_s16be"}},   {"flac.flac", {"-c:a", "flac"}},
+      {"mp3.mp3", {"-c:a", "libmp3lame"}}, {"vorbis.ogg", {"-c:a", "libvorbis"}}, {"opus.opus", {"-c:a", "libopus"}},
+      {"flac.oga", {"-c:a", "flac"}},      {"aac.m4a", {"-c:a", "aac"}},          {"alac.m4a", {"-c:a", "alac"}},
+      {"opus.mp4", {"-c:a", "libopus"}},   {"pcm.mka", {"-c:a", "pcm_s16le"}},    {"flac.mka", {"-c:a", "flac"}},
+      {"opus.mka", {"-c:a", "libopus"}},   {"opus.webm", {"-c:a", "libopus"}},    {"alac.caf", {"-c:a", "alac"}},
+      {"pcm.caf", {"-c:a", "pcm_s16le"}},
+  };
+  ShowLoopModule();
+  for (const auto& c : cases) {
+    // Opus decodes at 48 kHz; the others run at 44.1 kHz, where a millisecond of a container's
+    // clock is no whole number of frames.
+    const int rate = std::string(c.name).find("opus") != std::string::npos ? 48000 : 44100;
+    const std::string path = dir_.Path(std::to_string(rate) + "-" + c.name);
+    std::vector<std::string> arguments = {
+        "-f", "lavfi", "-i", "sine=sample_rate=" + std::to_string(rate) + ":duration=2", "-ac", "2"};
+    arguments.insert(arguments.end(), c.coding.begin(), c.coding.end());
+    arguments.push_back(path);
+    ASSERT_TRUE(RunFfmpeg(arguments)) << path;
+    ChooseAndRead(path);
+    EXPECT_EQ(Text("LoopSecondsTextControl"), "2.00") << path;
+    EXPECT_EQ(Text("LoopSamplesTextControl"), std::to_string(2 * rate)) << path;
+    EXPECT_EQ(Text("LoopBpmTextControl"), "120.00") << path;
+    RunUntilIdle();
+    EXPECT_EQ(Status("ErrorString"), "") << path;
+  }
+}
+
+// A stored tempo is worth more than a field without one: the write refuses, says why, and the
+// attribute stays as it was.
+TEST_F(AudioImportTest, AWriteWithoutATempoLeavesTheStoredOne) {
+  // The header of a WAV file, and no frames.
+  const std::string path = dir_.Path("no frames.wav");
+  WriteFile(path, FileBytes(FixturePath("wav-s16.wav")).substr(0, 44));
+  std::string bytes = FileBytes(path);
+  ASSERT_EQ(bytes.substr(36, 4), "data");
+  bytes.replace(40, 4, std::string(4, '\0'));
+  WriteFile(path, bytes);
+  ASSERT_EQ(setxattr(path.c_str(), "user.BPM", FloatBytes(123).data(), 4, 0), 0);
+  ASSERT_EQ(setxattr(path.c_str(), "user.BPM.type", "FLOT", 4, 0), 0);
+  ShowLoopModule();
+  Import(path);
+  EXPECT_EQ(Text("LoopBpmTextControl"), "---");
+  Post(FourCC("bpma"));
+  EXPECT_EQ(Status("ErrorString"), kNoTempo);
+  EXPECT_EQ(RawAttribute(path, "user.BPM"), FloatBytes(123));
+  for (const char* typed : {"nan", "inf", "-inf", "1e400", "abc", "-5", "0", "", "---"}) {
+    Enter("LoopBpmTextControl", typed);
+    RunUntilIdle();
+    Post(FourCC("bpma"));
+    EXPECT_EQ(Status("ErrorString"), kNoTempo) << typed;
+    EXPECT_EQ(RawAttribute(path, "user.BPM"), FloatBytes(123)) << typed;
+  }
+  // Not even typed without Enter.
+  Field("LoopBpmTextControl")->SetText("nan");
+  Post(FourCC("bpma"));
+  EXPECT_EQ(RawAttribute(path, "user.BPM"), FloatBytes(123));
+  // A tempo is written, and the reason goes.
+  Enter("LoopBpmTextControl", "98.5");
+  RunUntilIdle();
+  Post(FourCC("bpma"));
+  EXPECT_EQ(Status("ErrorString"), "");
+  EXPECT_EQ(RawAttribute(path, "user.BPM"), FloatBytes(98.5f));
+}
+
+// A new choice ends the reading of the one before: only the new file shows.
+TEST_F(AudioImportTest, ANewChoiceWhileAFileIsReadTakesItsPlace) {
+  ShowLoopModule();
+  Choose(FixturePath("wav-s16.wav"));
+  ASSERT_TRUE(RunOneMessage());
+  Post(FourCC("dely"));
+  Choose(FixturePath("wav-mono.wav"));
+  RunUntilIdle();
+  EXPECT_EQ(Status("FileNameString"), "wav-mono.wav");
+  EXPECT_EQ(Status("TEST5"), "Mono");
+  EXPECT_EQ(Status("ErrorString"), "");
+  // The switch came between the two choices, and was carried out between them.
+  EXPECT_FALSE(window_->FindView("DelayDrawView")->IsHidden());
+  EXPECT_STREQ(window_->Title(), "wav-mono.wav");
+}
+
+// On the real clock: files that never end or hold nothing but zeros are refused in moments, and
+// the window's event loop keeps turning meanwhile.
+class ImportResponsivenessTest : public WindowFixture {
+ protected:
+  // Runs the event loop until the error line shows TEXT or 20 s pass; gives how long that took
+  // and the longest the loop went without turning.
+  std::pair<qint64, qint64> RunUntilError(const std::string& text) const {
+    QEventLoop loop;
+    QTimer tick;
+    QElapsedTimer since_start;
+    QElapsedTimer since_tick;
+    qint64 longest_gap = 0;
+    auto* error = dynamic_cast<BStringView*>(window_->FindView("ErrorString"));
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+      longest_gap = std::max(longest_gap, since_tick.restart());
+      if (error->Text() == text || since_start.elapsed() > 20000) loop.quit();
+    });
+    since_start.start();
+    since_tick.start();
+    tick.start(5);
+    loop.exec();
+    return {since_start.elapsed(), longest_gap};
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(ImportResponsivenessTest, HugeFilesOfZerosAndKernelFilesAreRefusedWhileTheWindowAnswers) {
+  const std::string zeros = dir_.Path("zeros.mp3");
+  const int fd = open(zeros.c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, off_t(4) << 30), 0);
+  close(fd);
+  fs::create_symlink("/proc/self/pagemap", dir_.Path("pagemap.mp3"));
+  fs::create_symlink("/sys/devices/system/cpu/online", dir_.Path("kernel.wav"));
+  MenuItem("Loop/Sample Calc")->Invoke();
+  RunUntilIdle();
+  for (const char* name : {"zeros.mp3", "pagemap.mp3", "kernel.wav"}) {
+    entry_ref ref;
+    ASSERT_EQ(get_ref_for_path(dir_.Path(name).c_str(), &ref), B_OK);
+    BMessage chosen(FourCC("bopn"));
+    chosen.AddRef("refs", &ref);
+    window_->PostMessage(&chosen);
+    // Generous bounds: this shows a window that answers, it does not time the import.
+    const auto [took, longest_gap] = RunUntilError(kNoFormat);
+    EXPECT_LT(took, 8000) << name;
+    EXPECT_LT(longest_gap, 2000) << name;
+    RunUntilError(kNoTrack);
+    EXPECT_STREQ(window_->Title(), name);
+  }
 }
 
 }  // namespace
