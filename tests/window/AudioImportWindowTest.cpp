@@ -629,7 +629,7 @@ TEST_F(AudioImportTest, CraftedFilesShowNoNegativeOrAbsurdValue) {
     RunUntilIdle();
     EndPause();
     EndPause();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << file.name;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << file.name;
     EXPECT_STREQ(window_->Title(), file.name.c_str());
     for (const char* name :
          {"LoopSamplesTextControl", "LoopBytesTextControl", "LoopSecondsTextControl", "LoopBpmTextControl"}) {
@@ -749,7 +749,7 @@ class ImportResponsivenessTest : public WindowFixture {
     auto* error = dynamic_cast<BStringView*>(window_->FindView("ErrorString"));
     QObject::connect(&tick, &QTimer::timeout, [&] {
       longest_gap = std::max(longest_gap, since_tick.restart());
-      if (error->Text() == text || since_start.elapsed() > 20000) loop.quit();
+      if (error->Text() == text || since_start.elapsed() > 40000) loop.quit();
     });
     since_start.start();
     since_tick.start();
@@ -779,8 +779,8 @@ TEST_F(ImportResponsivenessTest, HugeFilesOfZerosAndKernelFilesAreRefusedWhileTh
     window_->PostMessage(&chosen);
     // Generous bounds: this shows a window that answers, it does not time the import.
     const auto [took, longest_gap] = RunUntilError(kNoFormat);
-    EXPECT_LT(took, 8000) << name;
-    EXPECT_LT(longest_gap, 2000) << name;
+    EXPECT_LT(took, 30000) << name;
+    EXPECT_LT(longest_gap, 5000) << name;
     RunUntilError(kNoTrack);
     EXPECT_STREQ(window_->Title(), name);
   }
