@@ -12,6 +12,7 @@ namespace {
 
 // A crash prints where it happened, so that one seen once on another machine can be found.
 // The sanitizer builds have a report of their own.
+#ifndef __SANITIZE_ADDRESS__
 void ReportCrash(int signal) {
   void* frames[64];
   const int count = backtrace(frames, 64);
@@ -21,10 +22,11 @@ void ReportCrash(int signal) {
 }
 
 void ReportCrashes() {
-#ifndef __SANITIZE_ADDRESS__
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, ReportCrash);
-#endif
 }
+#else
+void ReportCrashes() {}
+#endif
 
 // The tests' own runtime folder, removed when they end.
 std::string runtime_directory = "/tmp/tempori-tests-XXXXXX";

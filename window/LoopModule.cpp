@@ -21,18 +21,11 @@
 
 namespace {
 
-struct RateItem {
-  const char* label;
-  uint32 code;
-};
-
-// In the order of calc::kLoopRates.
-const RateItem kRateItems[calc::kLoopRateCount] = {
-    {"96 kHz", FourCC("96kz")},   {"64 kHz", FourCC("64kz")},    {"48 kHz", FourCC("48kz")},
-    {"44.1 kHz", FourCC("44kz")}, {"32 kHz", FourCC("32kz")},    {"22.05 kHz", FourCC("22kz")},
-    {"16 kHz", FourCC("16kz")},   {"12.5 kHz", FourCC("12kz")},  {"11.025 kHz", FourCC("11kz")},
-    {"8 kHz", FourCC("8khz")},
-};
+// In the order of calc::kLoopRates and of codes::kRates.
+constexpr const char* kRateLabels[calc::kLoopRateCount] = {"96 kHz", "64 kHz", "48 kHz",     "44.1 kHz",
+                                                           "32 kHz", "22.05 kHz", "16 kHz", "12.5 kHz",
+                                                           "11.025 kHz", "8 kHz"};
+static_assert(std::size(codes::kRates) == calc::kLoopRateCount);
 
 constexpr rgb_color kBlack = {0, 0, 0, 255};
 constexpr rgb_color kStatusBlue = {0, 0, 255, 255};
@@ -97,7 +90,7 @@ void MainMenuWindow::BuildLoopStatusTexts() {
 void MainMenuWindow::BuildLoopControls() {
   auto* rates = new BPopUpMenu("44.1 kHz", true, true);
   for (size_t i = 0; i < rate_items_.size(); ++i) {
-    rate_items_[i] = new BMenuItem(kRateItems[i].label, new BMessage(kRateItems[i].code));
+    rate_items_[i] = new BMenuItem(kRateLabels[i], new BMessage(codes::kRates[i]));
     rates->AddItem(rate_items_[i]);
   }
   LoopMenuField = new BMenuField(BRect(120, 65, 190, 100), "LoopMenuField", nullptr, rates);
@@ -180,8 +173,8 @@ void MainMenuWindow::HandleLoop(uint32 code) {
       return;
   }
   // A rate item; the pop-up has marked it and shows its label.
-  for (size_t i = 0; i < std::size(kRateItems); ++i) {
-    if (kRateItems[i].code != code) continue;
+  for (size_t i = 0; i < std::size(codes::kRates); ++i) {
+    if (codes::kRates[i] != code) continue;
     SelectLoopRate(i);
     PostMessage(codes::kLoopTempo);
   }

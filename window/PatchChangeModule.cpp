@@ -48,14 +48,14 @@ void MainMenuWindow::HandlePatchChange(uint32 code) {
       ZeroBasedTextControl->SetText(std::to_string(calc::Oct2Int(OctTextControl->Text())).c_str());
       PostMessage(codes::kZeroBasedEntry);
       break;
-    case codes::kProgramChangeReceived: {
+    case kProgramChangeReceived: {
       const int32 program = monitor_->GetProgNum();
       ZeroBasedTextControl->SetText(std::to_string(program).c_str());
       OneBasedTextControl->SetText(std::to_string(program + 1).c_str());
       OctTextControl->SetText(calc::Int2Oct(program).c_str());
       break;
     }
-    default:  // 'oct2' is the module's and does nothing
+    default:  // kSecondOctalEntry does nothing
       break;
   }
 }

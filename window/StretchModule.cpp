@@ -1,12 +1,13 @@
 #include "calc/Stretch.h"
 #include "views/Panels.h"
 #include "window/MainMenuWindow.h"
+#include "window/MessageCodes.h"
 
 namespace {
 const TwoInputFieldLayout kStretchFields[] = {
-    {"StretchOrigTextControl", "Original Tempo", FourCC("sorg"), "120.00"},
-    {"StretchTargTextControl", "Target Tempo", FourCC("strg"), "120.0"},
-    {"StretchTextControl", "Stretch", FourCC("sstr"), "100.00"},
+    {"StretchOrigTextControl", "Original Tempo", codes::kOriginalTempo, "120.00"},
+    {"StretchTargTextControl", "Target Tempo", codes::kTargetTempo, "120.0"},
+    {"StretchTextControl", "Stretch", codes::kStretch, "100.00"},
 };
 }  // namespace
 

@@ -11,7 +11,7 @@
 // A message: a code plus named fields, each holding one or more values.
 class BMessage {
  public:
-  explicit BMessage(uint32 what = 0) : what(what) {}
+  explicit BMessage(uint32 code = 0) : what(code) {}
 
   status_t AddInt32(const char* name, int32 value) { return Add(name, value); }
   status_t AddFloat(const char* name, float value) { return Add(name, value); }

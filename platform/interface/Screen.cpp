@@ -15,5 +15,5 @@ BRect BScreen::Frame() const {
   QScreen* screen = MainScreen();
   if (screen == nullptr) return BRect(0, 0, 1023, 767);
   QRect r = screen->geometry();
-  return BRect(r.left(), r.top(), r.right(), r.bottom());
+  return BRect(float(r.left()), float(r.top()), float(r.right()), float(r.bottom()));
 }

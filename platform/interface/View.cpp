@@ -31,7 +31,7 @@ QFont ToQFont(const BFont& font) {
 void ViewWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect& r = event->rect();
-  view_->Paint(&painter, BRect(r.left(), r.top(), r.right(), r.bottom()));
+  view_->Paint(&painter, BRect(float(r.left()), float(r.top()), float(r.right()), float(r.bottom())));
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {

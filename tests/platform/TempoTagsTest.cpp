@@ -184,8 +184,8 @@ TEST_P(EveryFormatTest, GetsItsOwnTagAndKeepsItsAudio) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, EveryFormatTest, testing::ValuesIn(kFormats),
-                         [](const testing::TestParamInfo<FormatCase>& info) {
-                           std::string name = info.param.name;
+                         [](const testing::TestParamInfo<FormatCase>& format) {
+                           std::string name = format.param.name;
                            return name.substr(name.find('.') + 1);
                          });
 

@@ -118,6 +118,6 @@ TEST_P(HostileTextTest, EveryFieldTakesItAndEveryResultStaysANumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, HostileTextTest, testing::ValuesIn(kHostileTexts),
-                         [](const testing::TestParamInfo<HostileText>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<HostileText>& case_info) { return case_info.param.name; });
 
 }  // namespace

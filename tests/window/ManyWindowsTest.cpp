@@ -80,9 +80,9 @@ TEST_P(ManyWindowsTest, TenWindowsOnTheirOwnModulesCloseInAnyOrderAndTheLastEnds
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, ManyWindowsTest, testing::ValuesIn(CloseOrders()),
-                         [](const testing::TestParamInfo<std::vector<size_t>>& info) {
+                         [](const testing::TestParamInfo<std::vector<size_t>>& case_info) {
                            std::string name = "Closing";
-                           for (size_t index : info.param) name += "_" + std::to_string(index);
+                           for (size_t index : case_info.param) name += "_" + std::to_string(index);
                            return name;
                          });
 
