@@ -3,6 +3,7 @@ medians and their ratios. Arguments: the folder of the benchmark programs and th
 one-hour media files. Needs an X server (bench/run starts one)."""
 
 import json
+import os
 import statistics
 import subprocess
 import sys
@@ -11,6 +12,7 @@ import time
 START_UPS = 15
 IMPORTS = 7
 LATENCY_PROCESSES = 3
+DETECTIONS = 3
 
 
 def values(output, name):
@@ -36,6 +38,34 @@ def wall(command):
     start = time.perf_counter()
     subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
     return (time.perf_counter() - start) * 1000
+
+
+def detection(command, shell=False):
+    """Milliseconds, the largest resident memory in MiB, and the tempo printed."""
+    start = time.perf_counter()
+    process = subprocess.Popen(command, shell=shell, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    printed = process.stdout.read()
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = status
+    ms = (time.perf_counter() - start) * 1000
+    numbers = [word for word in printed.replace("=", " ").split() if word.replace(".", "", 1).isdigit()]
+    return ms, usage.ru_maxrss / 1024, numbers[-1] if numbers else "none"
+
+
+def detections(programs, media):
+    """Tempori's detection against soundstretch and bpm-tools, on the same files in turn."""
+    rows = []
+    for name in ["drums-5min.wav", "drums-hour.wav"]:
+        path = f"{media}/{name}"
+        yardsticks = [("soundstretch FILE -bpm", ["soundstretch", path, "-bpm"], False),
+                      ("sox FILE -t raw ... | bpm", f"sox '{path}' -t raw -r 44100 -e float -c 1 - | bpm", True)]
+        for label, command, shell in yardsticks:
+            mine, yours = side_by_side(DETECTIONS, lambda: detection([f"{programs}/tempo_bench", path]),
+                                       lambda: detection(command, shell))
+            rows.append((f"detect {name} (ms)", [m[0] for m in mine], [y[0] for y in yours], label,
+                         f"{mine[-1][2]} / {yours[-1][2]} BPM"))
+        rows.append((f"detect {name}, most resident (MiB)", [m[1] for m in mine], [y[1] for y in yours], label, ""))
+    return rows
 
 
 def in_program_imports(programs, media):
@@ -77,10 +107,12 @@ def main(programs, media):
                                                  path]))
         rows.append((f"import {name}, a process each (ms)", mine, yours, " ".join(["ffprobe", *probe, "FILE"])))
 
+    rows += detections(programs, media)
+
     print(f"{'measured':46} {'Tempori':>9} {'yardstick':>10}  {'ratio':>6}  yardstick")
-    for what, mine, yours, yardstick in rows:
+    for what, mine, yours, yardstick, *found in rows:
         a, b = statistics.median(mine), statistics.median(yours)
-        print(f"{what:46} {a:9.2f} {b:10.2f}  {a / b:6.2f}  {yardstick}")
+        print(f"{what:46} {a:9.2f} {b:10.2f}  {a / b:6.2f}  {yardstick}{'  ' + found[0] if found else ''}")
     print("\nMedians of", START_UPS, "start-ups,", LATENCY_PROCESSES * 200, "commits and", IMPORTS,
           "imports each, taken in turn. Inside the running program an import takes:")
     for name, ms in in_program_imports(programs, media).items():

@@ -12,7 +12,8 @@ struct Entry {
 };
 
 const Entry kIndex[] = {
-    {CodeOwner::kShell, {"flnw", "opti", "abou", "quit", "leng", "loop", "dely", "stre", "code", "ptch", "freq"}},
+    {CodeOwner::kShell,
+     {"flnw", "opti", "abou", "quit", "leng", "loop", "dely", "stre", "code", "ptch", "freq", "ftmp"}},
     {CodeOwner::kNoteLength, {"bpm1", "whon", "haln", "quan", "eign", "stnn", "thsn", "sxyn", "dhal", "dqua",
                             "deig", "dstn", "dths", "dsxy", "thal", "tqua", "teig", "tstn", "tths", "tsxy"}},
     {CodeOwner::kTapTempo, {"tap1", "sgrd", "mnrd"}},
@@ -26,6 +27,9 @@ const Entry kIndex[] = {
     {CodeOwner::kNoteFrequency, {"nofq", "xval", "nton"}},
     {CodeOwner::kMidiPort, {"pitm"}},
     {CodeOwner::kAudioImport, {"fopn", "impo", "bopn", "bpma"}},
+    // Files dropped on the window (B_SIMPLE_DATA) open in File Tempo Calc.
+    {CodeOwner::kFileTempo, {"ftop", "ftfl", "ftdt", "ftrl", "ftrh", "fthv", "ftdb", "ftbr", "ftbp", "ftwt", "ftwa",
+                             "ftlp", "ftrd", "ftpg", "ftfd", "DATA"}},
 };
 
 uint32 CodeOf(const char* text) {

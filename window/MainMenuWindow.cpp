@@ -31,6 +31,7 @@ MainMenuWindow::MainMenuWindow(BRect frame)
   BuildNoteLengthControls();
   BuildDelayControls();
   BuildStretchControls();
+  BuildFileTempoControls();
   FocusFirstInput(codes::kNoteLengthModule);
   Register();
   Show();
@@ -72,6 +73,12 @@ void MainMenuWindow::BuildPanels(BRect frame) {
     panel->Hide();
     root_view_->AddChild(panel);
   }
+
+  // As wide as the window at the start, like the first three.
+  rect.right -= kWideningOfNarrowModules;
+  file_tempo_panel_ = new FileTempoDrawView(rect, "FileTempoDrawView");
+  file_tempo_panel_->Hide();
+  root_view_->AddChild(file_tempo_panel_);
 }
 
 bool MainMenuWindow::QuitRequested() { return true; }
@@ -120,6 +127,9 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
       break;
     case CodeOwner::kAudioImport:
       HandleAudioImport(message);
+      break;
+    case CodeOwner::kFileTempo:
+      HandleFileTempo(message);
       break;
     case CodeOwner::kNone:
       BWindow::MessageReceived(message);

@@ -24,6 +24,7 @@ inline constexpr uint32 kStretchModule = FourCC("stre");
 inline constexpr uint32 kTimeCodeModule = FourCC("code");
 inline constexpr uint32 kPatchModule = FourCC("ptch");
 inline constexpr uint32 kFrequencyModule = FourCC("freq");
+inline constexpr uint32 kFileTempoModule = FourCC("ftmp");
 
 // Note Length Calc.
 inline constexpr uint32 kTempo = FourCC("bpm1");
@@ -58,6 +59,24 @@ inline constexpr uint32 kProgramChangeReceived = FourCC("pchg");
 // Note Frequency Calc: the MIDI input monitor when a note is played; the note is read from the
 // monitor when the message is handled.
 inline constexpr uint32 kNotePlayed = FourCC("nton");
+
+// File Tempo Calc.
+inline constexpr uint32 kFileTempoOpen = FourCC("ftop");
+inline constexpr uint32 kFileTempoFileChosen = FourCC("ftfl");
+inline constexpr uint32 kFileTempoDetected = FourCC("ftdt");
+inline constexpr uint32 kFileTempoRangeLow = FourCC("ftrl");
+inline constexpr uint32 kFileTempoRangeHigh = FourCC("ftrh");
+inline constexpr uint32 kFileTempoHalve = FourCC("fthv");
+inline constexpr uint32 kFileTempoDouble = FourCC("ftdb");
+inline constexpr uint32 kFileTempoBars = FourCC("ftbr");
+inline constexpr uint32 kFileTempoBpm = FourCC("ftbp");
+inline constexpr uint32 kFileTempoWriteTag = FourCC("ftwt");
+inline constexpr uint32 kFileTempoWriteAttribute = FourCC("ftwa");
+inline constexpr uint32 kFileTempoToLoop = FourCC("ftlp");
+// The reports of the file's reading and of its detection, from their own threads.
+inline constexpr uint32 kFileTempoFileRead = FourCC("ftrd");
+inline constexpr uint32 kFileTempoProgress = FourCC("ftpg");
+inline constexpr uint32 kFileTempoFound = FourCC("ftfd");
 
 // "Port" menu.
 inline constexpr uint32 kPortChosen = FourCC("pitm");

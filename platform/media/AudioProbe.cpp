@@ -63,16 +63,6 @@ bool PrimesTheDecoder(const AVCodecParameters* codec) {
   return codec->codec_id == AV_CODEC_ID_VORBIS || HasWmaFramePerPacket(codec);
 }
 
-// A stream without a rate or channels is no sign of audio: the readers of bare streams (FLAC,
-// AC-3) take any bytes, an empty file too, under their file name extension. Neither is one
-// with a rate or channel count that no coding has.
-bool IsAudio(const AVStream* stream) {
-  const AVCodecParameters* codec = stream->codecpar;
-  return codec->codec_type == AVMEDIA_TYPE_AUDIO && (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0 &&
-         codec->sample_rate > 0 && codec->sample_rate <= kHighestFrameRate && codec->ch_layout.nb_channels > 0 &&
-         codec->ch_layout.nb_channels <= kMostChannels;
-}
-
 std::optional<int64> FramesOfStreamTicks(const AVStream* stream, int64 ticks) {
   return platform::FramesOfTicks(ticks, stream->time_base.num, stream->time_base.den, stream->codecpar->sample_rate);
 }
@@ -214,7 +204,7 @@ bool ScanPackets(AVFormatContext* context, Demuxer& demuxer, std::vector<PacketT
     PacketTotals& total = totals[size_t(packet->stream_index)];
     const AVStream* stream = context->streams[packet->stream_index];
     ++total.packets;
-    const int64 frames = IsAudio(stream) ? FramesOfPacket(stream, packet, total) : 0;
+    const int64 frames = Demuxer::IsAudio(stream) ? FramesOfPacket(stream, packet, total) : 0;
     if (frames > 0) {
       if (!total.frames_start && packet->pts != AV_NOPTS_VALUE) total.frames_start = packet->pts;
       total.last_frames = frames;
@@ -301,7 +291,7 @@ FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel) 
   bool scan = false;
   for (unsigned i = 0; i < context->nb_streams; ++i) {
     AVStream* stream = context->streams[i];
-    if (IsAudio(stream)) {
+    if (Demuxer::IsAudio(stream)) {
       audio.push_back(stream);
       stated.push_back(StatedFrames(context, stream));
       scan = scan || !stated.back() || CountsBytesByPackets(stream);

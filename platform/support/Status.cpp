@@ -16,6 +16,12 @@ const char* StatusText(status_t status) {
     case B_NO_MEMORY: return "out of memory";
     case B_LINK_LIMIT: return "too many symbolic links";
     case B_CANCELED: return "cancelled";
+    case B_BUSY: return "file changed since it was opened";
+    case B_READ_ONLY_DEVICE: return "disk is read-only";
+    case B_FILE_TOO_LARGE: return "file too large";
+    case B_NOT_ALLOWED: return "folder is read-only";
+    case B_MISMATCHED_VALUES: return "audio would change";
+    case B_NO_TEMPO_TAG: return "format has no tempo tag";
     case B_NAME_NOT_FOUND: return "name not found";
     case B_BAD_VALUE: return "bad value";
     default: return "failed";

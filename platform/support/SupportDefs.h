@@ -32,6 +32,12 @@ enum : status_t {
   B_NO_MEMORY = -14,
   B_LINK_LIMIT = -15,
   B_CANCELED = -16,
+  B_BUSY = -17,
+  B_READ_ONLY_DEVICE = -18,
+  B_FILE_TOO_LARGE = -19,
+  B_NOT_ALLOWED = -20,
+  B_MISMATCHED_VALUES = -21,
+  B_NO_TEMPO_TAG = -22,
 };
 
 using type_code = uint32;

@@ -41,6 +41,7 @@ const Module kModules[] = {
     {codes::kTimeCodeModule, "CodeDrawView", "Hour1TextControl"},
     {codes::kPatchModule, "PatchDrawView", "ZeroBasedTextControl"},
     {codes::kFrequencyModule, "FreqDrawView", "FreqMenuField"},
+    {codes::kFileTempoModule, "FileTempoDrawView", "FileTempoDetectedTextControl"},
 };
 
 class DesktopTest : public WindowFixture {

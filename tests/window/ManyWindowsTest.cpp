@@ -19,7 +19,7 @@ const struct {
     {"Note Length Calc", "Tempori - Note Length"}, {"Loop/Sample Calc", "Tempori - Loop/Sample"},
     {"Delay Calc", "Tempori - Delay"},             {"Time Stretch Calc", "Tempori - Time Stretch"},
     {"Time Code Calc", "Tempori - Time Code"},     {"Patch Change Calc", "Tempori - Patch Change"},
-    {"Note Frequency Calc", "Tempori - Note Frequency"},
+    {"Note Frequency Calc", "Tempori - Note Frequency"}, {"File Tempo Calc", "Tempori - File Tempo"},
 };
 constexpr size_t kModuleCount = std::size(kModules);
 
