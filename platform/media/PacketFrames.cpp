@@ -64,4 +64,10 @@ int64 FramesStatedInAlacFrame(const uint8_t* data, size_t size) {
   return int64((bits >> 1) & 0xFFFFFFFFu);
 }
 
+int64 WmaFrameLength(int version, int64 rate) {
+  if (rate <= 16000) return 512;
+  if (rate <= 22050 || (rate <= 32000 && version == 1)) return 1024;
+  return 2048;
+}
+
 }  // namespace platform

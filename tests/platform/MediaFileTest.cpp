@@ -147,6 +147,25 @@ TEST(MediaFileTest, FrameCountsAre64Bit) {
   EXPECT_EQ(report.duration, int64(kFrames / 8000 * 1000000));
 }
 
+// ASF records no WMA delay or padding: a file counts what decoding it gives, one frame per packet
+// but the first, whose length depends on the rate and the coding's version.
+TEST(MediaFileTest, WmaFilesCountWhatDecodingGives) {
+  TempDir dir;
+  for (const char* coding : {"wmav1", "wmav2"}) {
+    for (const char* rate : {"8000", "16000", "22050", "32000", "44100", "48000"}) {
+      const std::string path = dir.Path(std::string(rate) + "." + coding + ".wma");
+      const std::string decoded = path + ".raw";
+      ASSERT_TRUE(RunFfmpeg({"-f", "lavfi", "-i", std::string("sine=sample_rate=") + rate + ":duration=0.5", "-ac",
+                             "2", "-c:a", coding, path}))
+          << path;
+      ASSERT_TRUE(RunFfmpeg({"-i", path, "-f", "s16le", decoded})) << path;
+      TrackReport report = ReportFor(path);
+      ASSERT_EQ(report.track_status, B_OK) << path;
+      EXPECT_EQ(report.frames, int64(FileBytes(decoded).size() / 4)) << path;
+    }
+  }
+}
+
 TEST(MediaFileTest, TruncatedFilesCountTheFramesTheyHold) {
   TempDir dir;
   struct Case {

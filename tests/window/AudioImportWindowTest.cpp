@@ -659,7 +659,7 @@ TEST_F(AudioImportTest, TwoSecondFilesInEveryContainerGive120Bpm) {
       {"flac.oga", {"-c:a", "flac"}},      {"aac.m4a", {"-c:a", "aac"}},          {"alac.m4a", {"-c:a", "alac"}},
       {"opus.mp4", {"-c:a", "libopus"}},   {"pcm.mka", {"-c:a", "pcm_s16le"}},    {"flac.mka", {"-c:a", "flac"}},
       {"opus.mka", {"-c:a", "libopus"}},   {"opus.webm", {"-c:a", "libopus"}},    {"alac.caf", {"-c:a", "alac"}},
-      {"pcm.caf", {"-c:a", "pcm_s16le"}},
+      {"pcm.caf", {"-c:a", "pcm_s16le"}}, {"vorbis.mka", {"-c:a", "libvorbis"}}, {"vorbis.webm", {"-c:a", "libvorbis"}},
   };
   ShowLoopModule();
   for (const auto& c : cases) {
@@ -679,6 +679,21 @@ TEST_F(AudioImportTest, TwoSecondFilesInEveryContainerGive120Bpm) {
     RunUntilIdle();
     EXPECT_EQ(Status("ErrorString"), "") << path;
   }
+}
+
+// An ASF file records neither the WMA encoder's delay nor its padding, and the encoder leaves out
+// the tail of the last frame: the import shows what decoding gives, a little less than 2.000 s.
+TEST_F(AudioImportTest, ATwoSecondWmaFileShowsWhatDecodingGives) {
+  const std::string path = dir_.Path("wma.wma");
+  const std::string decoded = path + ".raw";
+  ASSERT_TRUE(
+      RunFfmpeg({"-f", "lavfi", "-i", "sine=sample_rate=44100:duration=2", "-ac", "2", "-c:a", "wmav2", path}));
+  ASSERT_TRUE(RunFfmpeg({"-i", path, "-f", "s16le", decoded}));
+  ShowLoopModule();
+  ChooseAndRead(path);
+  EXPECT_EQ(Text("LoopSamplesTextControl"), std::to_string(FileBytes(decoded).size() / 4));
+  EXPECT_EQ(Text("LoopSamplesTextControl"), "88064");
+  EXPECT_EQ(Text("LoopBpmTextControl"), "120.19");
 }
 
 // A stored tempo is worth more than a field without one: the write refuses, says why, and the
