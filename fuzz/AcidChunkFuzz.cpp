@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(platform::ReadAcidTempo(path, &tempo) == B_OK && tempo == 120.5f);
   std::string result = Contents();
   // Only the chunk is added, or changed in place, and the RIFF size covers the whole file.
-  FUZZ_CHECK(result.size() == input.size() || result.size() == input.size() + 32 ||
-             result.size() == input.size() + 33);
+  FUZZ_CHECK(result.size() == input.size() || result.size() == input.size() + 32 || result.size() == input.size() + 33);
   uint32_t riff = uint32_t(uint8_t(result[4])) | uint32_t(uint8_t(result[5])) << 8 |
                   uint32_t(uint8_t(result[6])) << 16 | uint32_t(uint8_t(result[7])) << 24;
   FUZZ_CHECK(result.size() == input.size() || riff == result.size() - 8);

@@ -12,8 +12,8 @@ constexpr PanelText kCaptions[] = {{"to", {176, 148}}, {"BPM", {258, 148}}};
 // A box from the right end of the title box down to the buttons, with a line under the file's
 // facts and one above the loop reading.
 constexpr PanelLine kBorder[] = {
-    {{301, 40}, {410, 40}}, {{410, 40}, {410, 275}}, {{410, 275}, {10, 275}}, {{10, 275}, {10, 40}},
-    {{10, 98}, {410, 98}},  {{10, 162}, {410, 162}},
+    {{301, 40}, {410, 40}}, {{410, 40}, {410, 275}}, {{410, 275}, {10, 275}},
+    {{10, 275}, {10, 40}},  {{10, 98}, {410, 98}},   {{10, 162}, {410, 162}},
 };
 }  // namespace
 

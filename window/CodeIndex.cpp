@@ -16,9 +16,9 @@ struct Entry {
   std::span<const uint32> codes;
 };
 
-constexpr uint32 kShellCodes[] = {kNewWindow,      kPreferences,  kAbout,       kQuit,
-                                  kNoteLengthModule, kLoopModule, kDelayModule, kStretchModule,
-                                  kTimeCodeModule, kPatchModule,  kFrequencyModule, kFileTempoModule};
+constexpr uint32 kShellCodes[] = {kNewWindow,        kPreferences, kAbout,           kQuit,
+                                  kNoteLengthModule, kLoopModule,  kDelayModule,     kStretchModule,
+                                  kTimeCodeModule,   kPatchModule, kFrequencyModule, kFileTempoModule};
 // clang-format off
 constexpr uint32 kNoteLengthCodes[] = {
     kTempo,
@@ -29,7 +29,7 @@ constexpr uint32 kNoteLengthCodes[] = {
 constexpr uint32 kTapTempoCodes[] = {kTap, kSingleMode, kMeanMode};
 constexpr uint32 kDelayCodes[] = {kDelayTempo, kBeatFrequency, kDelayTime};
 constexpr uint32 kStretchCodes[] = {kOriginalTempo, kTargetTempo, kStretch};
-constexpr uint32 kLoopCodes[] = {kStereo,   kMono,      kLoopBars,    kBarUp,      kBarDown,
+constexpr uint32 kLoopCodes[] = {kStereo,    kMono,        kLoopBars,  kBarUp,      kBarDown,
                                  kLoopTempo, kLoopSamples, kLoopBytes, kLoopSeconds};
 constexpr uint32 kOperationCodes[] = {kAdd, kSubtract};
 constexpr uint32 kPatchChangeCodes[] = {kZeroBasedEntry, kOneBasedEntry, kOctalEntry, kSecondOctalEntry,
@@ -39,10 +39,10 @@ constexpr uint32 kMidiPortCodes[] = {kPortChosen};
 constexpr uint32 kAudioImportCodes[] = {kOpenAudioFile, kImportAudio, kFileChosen, kWriteBpmAttribute};
 // Files dropped on the window (B_SIMPLE_DATA) open in File Tempo Calc.
 constexpr uint32 kFileTempoCodes[] = {
-    kFileTempoOpen,  kFileTempoFileChosen, kFileTempoDetected,       kFileTempoRangeLow, kFileTempoRangeHigh,
-    kFileTempoHalve, kFileTempoDouble,     kFileTempoBars,           kFileTempoBpm,      kFileTempoWriteTag,
-    kFileTempoWriteAttribute, kFileTempoToLoop, kFileTempoFileRead, kFileTempoProgress, kFileTempoFound,
-    B_SIMPLE_DATA};
+    kFileTempoOpen,      kFileTempoFileChosen, kFileTempoDetected,       kFileTempoRangeLow,
+    kFileTempoRangeHigh, kFileTempoHalve,      kFileTempoDouble,         kFileTempoBars,
+    kFileTempoBpm,       kFileTempoWriteTag,   kFileTempoWriteAttribute, kFileTempoToLoop,
+    kFileTempoFileRead,  kFileTempoProgress,   kFileTempoFound,          B_SIMPLE_DATA};
 
 // Every code the window handles but the note-selection codes, which the note table knows.
 constexpr Entry kIndex[] = {

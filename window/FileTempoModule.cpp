@@ -64,17 +64,17 @@ void MainMenuWindow::BuildFileTempoControls() {
   BView* panel = file_tempo_panel_;
   FileTempoOpenButton = NewButton(panel, "FileTempoOpenButton", "Open...", codes::kFileTempoOpen,
                                   BRect(310, 12, 405, 36), "Open audio file");
-  FileTempoNameString = NewLine(panel, "FileTempoNameString", BRect(11, 44, 409, 60), be_bold_font, kNameBlue,
-                                B_ALIGN_CENTER);
+  FileTempoNameString =
+      NewLine(panel, "FileTempoNameString", BRect(11, 44, 409, 60), be_bold_font, kNameBlue, B_ALIGN_CENTER);
   FileTempoFormatString = NewLine(panel, "FileTempoFormatString", BRect(20, 62, 405, 77), be_plain_font, kBlack);
   FileTempoLengthString = NewLine(panel, "FileTempoLengthString", BRect(20, 79, 405, 94), be_plain_font, kBlack);
 
   FileTempoDetectedTextControl = NewDisplayField(panel, "FileTempoDetectedTextControl", "Detected",
                                                  codes::kFileTempoDetected, BRect(120, 104, 190, 126));
-  FileTempoHalveButton = NewButton(panel, "FileTempoHalveButton", "Halve", codes::kFileTempoHalve,
-                                   BRect(196, 104, 256, 126));
-  FileTempoDoubleButton = NewButton(panel, "FileTempoDoubleButton", "Double", codes::kFileTempoDouble,
-                                    BRect(260, 104, 320, 126));
+  FileTempoHalveButton =
+      NewButton(panel, "FileTempoHalveButton", "Halve", codes::kFileTempoHalve, BRect(196, 104, 256, 126));
+  FileTempoDoubleButton =
+      NewButton(panel, "FileTempoDoubleButton", "Double", codes::kFileTempoDouble, BRect(260, 104, 320, 126));
   FileTempoProgressBar = new BStatusBar(BRect(326, 108, 404, 122), "FileTempoProgressBar");
   FileTempoProgressBar->SetMaxValue(kProgressSteps);
   FileTempoProgressBar->SetAccessibleName("Detection progress");
@@ -86,20 +86,20 @@ void MainMenuWindow::BuildFileTempoControls() {
       NewDisplayField(panel, "FileTempoRangeHighTextControl", "Range to", codes::kFileTempoRangeHigh,
                       BRect(200, 132, 250, 154), calc::RealText(calc::kTempoRangeHigh).c_str());
 
-  FileTempoBarsTextControl = NewDisplayField(panel, "FileTempoBarsTextControl", "Number of Bars",
-                                             codes::kFileTempoBars, BRect(120, 170, 160, 192));
+  FileTempoBarsTextControl = NewDisplayField(panel, "FileTempoBarsTextControl", "Number of Bars", codes::kFileTempoBars,
+                                             BRect(120, 170, 160, 192));
   StyleDisplayField(FileTempoBarsTextControl, B_ALIGN_CENTER);
-  FileTempoBpmTextControl = NewDisplayField(panel, "FileTempoBpmTextControl", "Loop BPM", codes::kFileTempoBpm,
-                                            BRect(245, 170, 335, 192));
+  FileTempoBpmTextControl =
+      NewDisplayField(panel, "FileTempoBpmTextControl", "Loop BPM", codes::kFileTempoBpm, BRect(245, 170, 335, 192));
   FileTempoStoredString = NewLine(panel, "FileTempoStoredString", BRect(20, 198, 405, 214), be_plain_font, kBlack);
   FileTempoStatusString = NewLine(panel, "FileTempoStatusString", BRect(20, 216, 405, 232), be_plain_font, kStatusRed);
 
-  FileTempoWriteTagButton = NewButton(panel, "FileTempoWriteTagButton", "Write Tag", codes::kFileTempoWriteTag,
-                                      BRect(20, 240, 140, 264));
+  FileTempoWriteTagButton =
+      NewButton(panel, "FileTempoWriteTagButton", "Write Tag", codes::kFileTempoWriteTag, BRect(20, 240, 140, 264));
   FileTempoWriteAttributeButton = NewButton(panel, "FileTempoWriteAttributeButton", "Write Attribute",
                                             codes::kFileTempoWriteAttribute, BRect(150, 240, 270, 264));
-  FileTempoToLoopButton = NewButton(panel, "FileTempoToLoopButton", "To Loop/Sample", codes::kFileTempoToLoop,
-                                    BRect(280, 240, 405, 264));
+  FileTempoToLoopButton =
+      NewButton(panel, "FileTempoToLoopButton", "To Loop/Sample", codes::kFileTempoToLoop, BRect(280, 240, 405, 264));
 }
 
 void MainMenuWindow::HandleFileTempo(BMessage* message) {
@@ -189,8 +189,7 @@ void MainMenuWindow::ShowFileTempoFile(const entry_ref& ref) {
   detected_tempo_ = 0;
   FileTempoProgressBar->Reset();
   FileTempoNameString->SetText(ref.name);
-  for (BStringView* line : {FileTempoFormatString, FileTempoLengthString, FileTempoStoredString})
-    line->SetText("");
+  for (BStringView* line : {FileTempoFormatString, FileTempoLengthString, FileTempoStoredString}) line->SetText("");
   for (BTextControl* field : {FileTempoDetectedTextControl, FileTempoBarsTextControl, FileTempoBpmTextControl})
     field->SetText("");
   FileTempoStatusString->SetText("Reading the file...");

@@ -17,8 +17,7 @@ constexpr float kWideningOfNarrowModules = 330;
 }  // namespace
 
 MainMenuWindow::MainMenuWindow(BRect frame)
-    : BWindow(frame, "Tempori - Note Length", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
-              B_CURRENT_WORKSPACE) {
+    : BWindow(frame, "Tempori - Note Length", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE) {
   BuildPanels(frame);
   BuildMenus();
   BuildNoteMenu();

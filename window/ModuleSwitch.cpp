@@ -31,7 +31,7 @@ constexpr ModuleLook kModules[] = {
 void MainMenuWindow::SwitchModule(uint32 code) {
   // In the order of kModules.
   PanelView* panels[] = {note_length_panel_, delay_panel_, stretch_panel_, loop_panel_,
-                         code_panel_,        patch_panel_, freq_panel_,   file_tempo_panel_};
+                         code_panel_,        patch_panel_, freq_panel_,    file_tempo_panel_};
   for (size_t i = 0; i < std::size(kModules); ++i) {
     if (kModules[i].code != code) continue;
     for (PanelView* other : panels)

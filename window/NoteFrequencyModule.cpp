@@ -13,7 +13,6 @@
 
 namespace {
 
-
 struct OvertoneField {
   const char* name;
   const char* accessible_name;
@@ -46,15 +45,15 @@ void MainMenuWindow::BuildNoteMenu() {
 }
 
 void MainMenuWindow::BuildNoteFrequencyFields() {
-  NoteFreqTextControl = NewDisplayField(freq_panel_, "NoteFreqTextControl", "Fundamental", codes::kFrequencyResult, BRect(191, 70, 310, 90));
+  NoteFreqTextControl = NewDisplayField(freq_panel_, "NoteFreqTextControl", "Fundamental", codes::kFrequencyResult,
+                                        BRect(191, 70, 310, 90));
   for (size_t k = 0; k < overtone_fields_.size(); ++k)
-    overtone_fields_[k] =
-        NewDisplayField(freq_panel_, kOvertoneFields[k].name, kOvertoneFields[k].accessible_name, codes::kFrequencyResult,
-                        kOvertoneFields[k].frame);
-  XthValueTextControl =
-      NewDisplayField(freq_panel_, "XthValueTextControl", "Overtone index", codes::kOvertoneIndex, BRect(170, 205, 210, 215), "8");
-  XOvertoneTextControl = NewDisplayField(freq_panel_, "XOvertoneTextControl", "Overtone at index", codes::kFrequencyResult,
-                                         BRect(220, 205, 305, 215));
+    overtone_fields_[k] = NewDisplayField(freq_panel_, kOvertoneFields[k].name, kOvertoneFields[k].accessible_name,
+                                          codes::kFrequencyResult, kOvertoneFields[k].frame);
+  XthValueTextControl = NewDisplayField(freq_panel_, "XthValueTextControl", "Overtone index", codes::kOvertoneIndex,
+                                        BRect(170, 205, 210, 215), "8");
+  XOvertoneTextControl = NewDisplayField(freq_panel_, "XOvertoneTextControl", "Overtone at index",
+                                         codes::kFrequencyResult, BRect(220, 205, 305, 215));
 }
 
 // A note code comes from the note menu, which has marked its item already; a played note is

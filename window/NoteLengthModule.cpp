@@ -40,10 +40,12 @@ const NoteField kNoteFields[calc::kNoteLengthCount] = {
 }  // namespace
 
 void MainMenuWindow::BuildNoteLengthControls() {
-  BpmTextControl = NewDisplayField(note_length_panel_, "BpmTextControl", "Tempo", codes::kTempo, BRect(20, 65, 100, 90));
+  BpmTextControl =
+      NewDisplayField(note_length_panel_, "BpmTextControl", "Tempo", codes::kTempo, BRect(20, 65, 100, 90));
   for (int row = 0; row < calc::kNoteLengthCount; ++row) {
     const NoteField& field = kNoteFields[row];
-    note_length_fields_[size_t(row)] = NewDisplayField(note_length_panel_, field.name, field.accessible_name, field.code, field.frame);
+    note_length_fields_[size_t(row)] =
+        NewDisplayField(note_length_panel_, field.name, field.accessible_name, field.code, field.frame);
   }
 }
 

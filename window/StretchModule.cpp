@@ -13,6 +13,4 @@ const TwoInputFieldLayout kStretchFields[] = {
 
 void MainMenuWindow::BuildStretchControls() { stretch_fields_ = NewTwoInputFields(stretch_panel_, kStretchFields); }
 
-void MainMenuWindow::HandleStretch(uint32 code) {
-  HandleTwoInputCode(stretch_fields_, code, calc::StretchForTempos);
-}
+void MainMenuWindow::HandleStretch(uint32 code) { HandleTwoInputCode(stretch_fields_, code, calc::StretchForTempos); }

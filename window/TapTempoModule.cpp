@@ -47,8 +47,7 @@ void MainMenuWindow::HandleTapTempo(uint32 code) {
 void MainMenuWindow::Tap() {
   bigtime_t now = system_time();
   if (last_tap_time_ != 0) {
-    std::string tempo =
-        calc::TempoAfterTap(tap_mode_, BpmTextControl->Text(), calc::TapInterval(last_tap_time_, now));
+    std::string tempo = calc::TempoAfterTap(tap_mode_, BpmTextControl->Text(), calc::TapInterval(last_tap_time_, now));
     BpmTextControl->SetText(tempo.c_str());
   }
   last_tap_time_ = now;

@@ -54,8 +54,8 @@ constexpr float kMinusSize = 22;
 }  // namespace
 
 void MainMenuWindow::BuildTimeCodeSign() {
-  PlusMinusString = new BStringView(BRect(73, 165, 87, 182), "PlusMinusString", "+", B_FOLLOW_LEFT | B_FOLLOW_TOP,
-                                    B_WILL_DRAW);
+  PlusMinusString =
+      new BStringView(BRect(73, 165, 87, 182), "PlusMinusString", "+", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
   PlusMinusString->SetFont(be_bold_font);
   PlusMinusString->SetFontSize(kPlusSize);
   PlusMinusString->SetAlignment(B_ALIGN_CENTER);
@@ -89,8 +89,8 @@ void MainMenuWindow::BuildTimeCodeFields() {
       const std::string name = col.name + std::string(1, digit) + "TextControl";
       const std::string accessible_name = col.accessible_name + std::string(", ") + kRowNames[row];
       const BRect frame(col.left, kRowTops[row], col.left + kFieldWidth, kRowTops[row] + kFieldHeight);
-      BTextControl* field =
-          NewDisplayField(code_panel_, name.c_str(), accessible_name.c_str(), codes::kTimeCodeFields[row][column], frame, "00");
+      BTextControl* field = NewDisplayField(code_panel_, name.c_str(), accessible_name.c_str(),
+                                            codes::kTimeCodeFields[row][column], frame, "00");
       StyleDisplayField(field, B_ALIGN_CENTER);  // the digits of a time code stand centred in their boxes
       time_code_fields_[row][column] = field;
     }

@@ -22,9 +22,7 @@ struct BRect {
   constexpr float Height() const { return bottom - top; }
   constexpr BPoint LeftTop() const { return {left, top}; }
   constexpr bool IsValid() const { return left <= right && top <= bottom; }
-  constexpr bool Contains(BPoint p) const {
-    return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
-  }
+  constexpr bool Contains(BPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
 
   void OffsetTo(float x, float y) {
     right += x - left;

@@ -4,9 +4,7 @@
 #include <QScreen>
 
 namespace {
-QScreen* MainScreen() {
-  return QGuiApplication::instance() != nullptr ? QGuiApplication::primaryScreen() : nullptr;
-}
+QScreen* MainScreen() { return QGuiApplication::instance() != nullptr ? QGuiApplication::primaryScreen() : nullptr; }
 }  // namespace
 
 bool BScreen::IsValid() const { return MainScreen() != nullptr; }

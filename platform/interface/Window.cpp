@@ -99,8 +99,11 @@ void FilterFileDrops() {
 }  // namespace platform
 
 BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags, uint32)
-    : BLooper(title), widget_(new platform::WindowWidget(this)), frame_(frame),
-      title_(title ? title : ""), flags_(flags) {
+    : BLooper(title),
+      widget_(new platform::WindowWidget(this)),
+      frame_(frame),
+      title_(title ? title : ""),
+      flags_(flags) {
   if (type == B_BORDERED_WINDOW) widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   widget_->setWindowTitle(QString::fromUtf8(title_.c_str()));
   PlaceWidget();
@@ -156,8 +159,10 @@ void BWindow::PlaceWidget() {
 void BWindow::SizeWidget() {
   int width = int(frame_.Width()) + 1;
   int height = int(frame_.Height()) + 1;
-  if (flags_ & B_NOT_RESIZABLE) widget_->setFixedSize(width, height);
-  else widget_->resize(width, height);
+  if (flags_ & B_NOT_RESIZABLE)
+    widget_->setFixedSize(width, height);
+  else
+    widget_->resize(width, height);
 }
 
 void BWindow::ResizeTo(float width, float height) {

@@ -143,8 +143,10 @@ bool CountsBytesByPackets(const AVStream* stream) {
 int64 CodedFrames(const AVStream* stream, const AVPacket* packet, PacketTotals& totals) {
   AVCodecParameters* codec = stream->codecpar;
   switch (codec->codec_id) {
-    case AV_CODEC_ID_OPUS: return FramesInOpusPacket(packet->data, size_t(packet->size)) * codec->sample_rate / 48000;
-    case AV_CODEC_ID_FLAC: return FramesInFlacFrame(packet->data, size_t(packet->size));
+    case AV_CODEC_ID_OPUS:
+      return FramesInOpusPacket(packet->data, size_t(packet->size)) * codec->sample_rate / 48000;
+    case AV_CODEC_ID_FLAC:
+      return FramesInFlacFrame(packet->data, size_t(packet->size));
     case AV_CODEC_ID_VORBIS: {
       if (totals.vorbis == nullptr) totals.vorbis.reset(av_vorbis_parse_init(codec->extradata, codec->extradata_size));
       if (totals.vorbis == nullptr) return 0;

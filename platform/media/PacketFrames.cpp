@@ -30,9 +30,13 @@ int64 FramesInOpusPacket(const uint8_t* data, size_t size) {
   const unsigned toc = data[0];
   int64 frames = 0;
   switch (toc & 3) {
-    case 0: frames = 1; break;
+    case 0:
+      frames = 1;
+      break;
     case 1:
-    case 2: frames = 2; break;
+    case 2:
+      frames = 2;
+      break;
     default:
       if (size < 2) return 0;
       frames = data[1] & 0x3F;

@@ -41,8 +41,7 @@ bool Writable(const std::string& path) {
 
 bool DiskNearlyFull(const std::string& folder) {
   struct statvfs disk {};
-  return statvfs(folder.c_str(), &disk) == 0 &&
-         (unsigned long long)disk.f_bavail * disk.f_frsize < kNearlyFull;
+  return statvfs(folder.c_str(), &disk) == 0 && (unsigned long long)disk.f_bavail * disk.f_frsize < kNearlyFull;
 }
 
 status_t CopyContent(int from, int to) {
@@ -182,8 +181,7 @@ status_t RewriteFile(const std::string& path, const FileIdentity& opened,
   Copy copy(path);
   struct stat original {};
   status = MakeCopy(path, opened, copy, &original);
-  if (status == B_OK && (status = edit(copy.Path())) != B_OK && DiskNearlyFull(FolderOf(path)))
-    status = B_DEVICE_FULL;
+  if (status == B_OK && (status = edit(copy.Path())) != B_OK && DiskNearlyFull(FolderOf(path))) status = B_DEVICE_FULL;
   if (status == B_OK) status = check(path, copy.Path());
   if (status == B_OK) status = CopyOwnerAndMode(original, copy.Fd());
   if (status == B_OK && fsync(copy.Fd()) != 0) status = StatusFromErrno(errno);

@@ -23,7 +23,9 @@ struct FileIdentity {
 status_t IdentifyFile(const std::string& path, FileIdentity* identity);
 bool operator==(const FileIdentity& a, const FileIdentity& b);
 // The same file, whatever was done to it since.
-inline bool SameFile(const FileIdentity& a, const FileIdentity& b) { return a.device == b.device && a.inode == b.inode; }
+inline bool SameFile(const FileIdentity& a, const FileIdentity& b) {
+  return a.device == b.device && a.inode == b.inode;
+}
 
 // Changes a file without ever writing into it. A complete copy is made beside it in the same
 // folder; `edit` changes the copy, `check` compares the original and the copy (B_OK when the

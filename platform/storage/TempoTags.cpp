@@ -74,7 +74,9 @@ void SetId3(TagLib::ID3v2::Tag* tag, float tempo) {
   tag->addFrame(frame);
 }
 
-void SetXiph(TagLib::Ogg::XiphComment* comment, float tempo) { comment->addField(kXiphTempo, TwoDecimals(tempo), true); }
+void SetXiph(TagLib::Ogg::XiphComment* comment, float tempo) {
+  comment->addField(kXiphTempo, TwoDecimals(tempo), true);
+}
 
 void SetMp4(TagLib::MP4::Tag* tag, float tempo) { tag->setItem(kMp4Tempo, TagLib::MP4::Item(int(Rounded(tempo)))); }
 
@@ -131,8 +133,8 @@ std::vector<StoredTempo> ReadTempoTags(const std::string& path, TagFormat format
 
 status_t WriteTempoTags(const std::string& path, TagFormat format, float tempo, uint32 beats, bool* rounded) {
   const char* name = path.c_str();
-  *rounded = format == TagFormat::kMp3 || format == TagFormat::kWav || format == TagFormat::kAiff ||
-             format == TagFormat::kMp4;
+  *rounded =
+      format == TagFormat::kMp3 || format == TagFormat::kWav || format == TagFormat::kAiff || format == TagFormat::kMp4;
   switch (format) {
     case TagFormat::kMp3: {
       TagLib::MPEG::File file(name, false);

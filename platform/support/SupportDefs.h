@@ -44,6 +44,6 @@ using type_code = uint32;
 
 // A four-character message code, first character in the most significant byte.
 constexpr uint32 FourCC(const char (&code)[5]) {
-  return (uint32(uint8(code[0])) << 24) | (uint32(uint8(code[1])) << 16) |
-         (uint32(uint8(code[2])) << 8) | uint32(uint8(code[3]));
+  return (uint32(uint8(code[0])) << 24) | (uint32(uint8(code[1])) << 16) | (uint32(uint8(code[2])) << 8) |
+         uint32(uint8(code[3]));
 }

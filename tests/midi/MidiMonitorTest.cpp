@@ -1,5 +1,3 @@
-#include "midi/MidiFunctions.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "calc/NoteTable.h"
+#include "midi/MidiFunctions.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Window.h"
 #include "platform/midi/MidiPort.h"
@@ -99,7 +98,8 @@ TEST_F(MidiMonitorTest, VelocityZeroIsANoteOffAndSendsNothing) {
 TEST_F(MidiMonitorTest, AProgramChangeIsKeptAndAnnounced) {
   ConnectKeyboard();
   ASSERT_TRUE(SendUntil(*keyboard_, ProgramChange(1, 74), [&] { return !window_->programs.empty(); }));
-  EXPECT_EQ(std::count(window_->received.begin(), window_->received.end(), FourCC("pchg")), ptrdiff_t(window_->received.size()));
+  EXPECT_EQ(std::count(window_->received.begin(), window_->received.end(), FourCC("pchg")),
+            ptrdiff_t(window_->received.size()));
   EXPECT_EQ(std::count(window_->programs.begin(), window_->programs.end(), 74), ptrdiff_t(window_->programs.size()));
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QWidget>
 #include <QAccessibleActionInterface>
+#include <QWidget>
 #include <vector>
 
 #include "platform/app/Message.h"
@@ -18,7 +18,6 @@
 #include "tests/platform/RecordingWindow.h"
 
 namespace {
-
 
 // What assistive technology reads of the views, through the toolkit's accessibility layer.
 class AccessibleTest : public AppFixture {

@@ -27,7 +27,6 @@
 
 namespace {
 
-
 class ControlTest : public AppFixture {
  protected:
   void SetUp() override {

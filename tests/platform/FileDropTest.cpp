@@ -53,8 +53,8 @@ TEST_F(FileDropTest, FilesDroppedOnAFieldComeToTheWindowAsRefsAndTextStaysText) 
   RunUntilIdle();
 
   QMimeData files;
-  files.setUrls({QUrl::fromLocalFile(QString::fromStdString(first)), QUrl::fromLocalFile(QString::fromStdString(second)),
-                 QUrl("https://example.invalid/loop.wav")});
+  files.setUrls({QUrl::fromLocalFile(QString::fromStdString(first)),
+                 QUrl::fromLocalFile(QString::fromStdString(second)), QUrl("https://example.invalid/loop.wav")});
   files.setText(QString::fromStdString(first));
   // Onto the text box itself, which would take the first path as text.
   QWidget* target = WidgetOf(field);
@@ -93,8 +93,8 @@ TEST_F(StatusBarTest, ItKeepsItsValueBetweenNoneAndItsMaximum) {
     float value;
     float kept;
     int shown;  // of the toolkit's thousand steps
-  } cases[] = {{50, 50, 250},   {200, 200, 1000}, {500, 200, 1000},
-               {-3, 0, 0},      {std::nanf(""), 0, 0}, {std::numeric_limits<float>::infinity(), 0, 0}};
+  } cases[] = {{50, 50, 250}, {200, 200, 1000},      {500, 200, 1000},
+               {-3, 0, 0},    {std::nanf(""), 0, 0}, {std::numeric_limits<float>::infinity(), 0, 0}};
   for (const auto& c : cases) {
     bar.SetTo(c.value);
     EXPECT_EQ(bar.CurrentValue(), c.kept) << c.value;

@@ -1,3 +1,5 @@
+#include "platform/app/MessageRunner.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -7,7 +9,6 @@
 
 #include "platform/Testing.h"
 #include "platform/app/Message.h"
-#include "platform/app/MessageRunner.h"
 #include "platform/interface/Window.h"
 #include "platform/kernel/OS.h"
 #include "tests/platform/AppFixture.h"
@@ -65,9 +66,7 @@ TEST_F(MessageRunnerTest, RunnersDueAtOnceKeepTheirOrderAndADeletedOneSendsNothi
   BMessage first(FourCC("frst")), second(FourCC("scnd")), dropped(FourCC("drop"));
   BMessageRunner later(BMessenger(window_), &second, 20);
   BMessageRunner sooner(BMessenger(window_), &first, 10);
-  {
-    BMessageRunner deleted(BMessenger(window_), &dropped, 5);
-  }
+  { BMessageRunner deleted(BMessenger(window_), &dropped, 5); }
   AdvanceTestClock(20);
   RunUntilIdle();
   EXPECT_EQ(window_->received, (std::vector<uint32>{FourCC("frst"), FourCC("scnd")}));
@@ -92,8 +91,7 @@ TEST_F(MessageRunnerTest, OnTheRealClockTheEventLoopDeliversItAfterTheDelay) {
   QTimer guard;
   guard.setSingleShot(true);
   guard.start(5000);
-  while (window_->received.empty() && guard.isActive())
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  while (window_->received.empty() && guard.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   ASSERT_EQ(window_->received, std::vector<uint32>{FourCC("wake")});
   EXPECT_GE(window_->times[0] - start, 50'000);
 }

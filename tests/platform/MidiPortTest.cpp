@@ -108,14 +108,18 @@ TEST_F(MidiPortTest, OpensByTheWholeNameOrItsStart) {
 
 TEST_F(MidiPortTest, PassesOnNoteOnsAndProgramChangesOfEveryChannel) {
   OpenKeyboard();
-  SendThenSentinel({::NoteOn(1, 69, 100), ::NoteOn(10, 0, 1), ::NoteOn(16, 127, 127), ::NoteOn(2, 60, 0),
-                    {0x80, 69, 0},         // note-off
-                    {0xB0, 7, 100},        // control change
-                    ::ProgramChange(16, 0), ::ProgramChange(3, 127)});
-  EXPECT_EQ(consumer_.Events(), (std::vector<MidiBytes>{::NoteOn(1, 69, 100), ::NoteOn(10, 0, 1),
-                                                         ::NoteOn(16, 127, 127), ::NoteOn(2, 60, 0),
-                                                         ::ProgramChange(16, 0), ::ProgramChange(3, 127),
-                                                         ::ProgramChange(1, 98)}));
+  SendThenSentinel({::NoteOn(1, 69, 100),
+                    ::NoteOn(10, 0, 1),
+                    ::NoteOn(16, 127, 127),
+                    ::NoteOn(2, 60, 0),
+                    {0x80, 69, 0},   // note-off
+                    {0xB0, 7, 100},  // control change
+                    ::ProgramChange(16, 0),
+                    ::ProgramChange(3, 127)});
+  EXPECT_EQ(
+      consumer_.Events(),
+      (std::vector<MidiBytes>{::NoteOn(1, 69, 100), ::NoteOn(10, 0, 1), ::NoteOn(16, 127, 127), ::NoteOn(2, 60, 0),
+                              ::ProgramChange(16, 0), ::ProgramChange(3, 127), ::ProgramChange(1, 98)}));
 }
 
 TEST_F(MidiPortTest, PassesNothingOnWhileStopped) {
@@ -167,9 +171,9 @@ TEST_F(MidiPortTest, ProgramChangesGoOutThroughTheSameDevice) {
   ASSERT_TRUE(HandshakeOut(*keyboard_, [&](int program) { port_->ProgramChange(1, uchar(program)); }));
   port_->ProgramChange(16, 127);
   port_->ProgramChange(1, 0);
-  port_->ProgramChange(0, 3);     // channels count from 1
+  port_->ProgramChange(0, 3);  // channels count from 1
   port_->ProgramChange(17, 3);
-  port_->ProgramChange(1, 128);   // not a data byte
+  port_->ProgramChange(1, 128);  // not a data byte
   port_->ProgramChange(1, 97);
   ExpectSentOnly({::ProgramChange(16, 127), ::ProgramChange(1, 0)});
   EXPECT_TRUE(other.Received().empty());

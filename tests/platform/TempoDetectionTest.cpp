@@ -1,3 +1,5 @@
+#include "platform/media/TempoDetection.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,7 +13,6 @@
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Window.h"
-#include "platform/media/TempoDetection.h"
 #include "platform/storage/Entry.h"
 #include "tests/fixtures/BeatAudio.h"
 #include "tests/fixtures/Fixtures.h"
@@ -59,20 +60,33 @@ void ExpectDetected(const std::vector<BeatCase>& cases) {
 }
 
 TEST(TempoDetectionTest, DrumLoopsOfOneToEightBarsFrom60To128) {
-  ExpectDetected({{Beat::kDrums, 60, 1},  {Beat::kDrums, 75, 2},  {Beat::kDrums, 90, 4},
-                  {Beat::kDrums, 100, 8}, {Beat::kDrums, 128, 1}, {Beat::kDrums, 128, 2}});
+  ExpectDetected({{Beat::kDrums, 60, 1},
+                  {Beat::kDrums, 75, 2},
+                  {Beat::kDrums, 90, 4},
+                  {Beat::kDrums, 100, 8},
+                  {Beat::kDrums, 128, 1},
+                  {Beat::kDrums, 128, 2}});
 }
 
 TEST(TempoDetectionTest, DrumLoopsOfOneToEightBarsFrom128To200) {
-  ExpectDetected({{Beat::kDrums, 128, 4}, {Beat::kDrums, 140, 8}, {Beat::kDrums, 174, 2},
-                  {Beat::kDrums, 190, 4}, {Beat::kDrums, 200, 1}, {Beat::kDrums, 200, 8}});
+  ExpectDetected({{Beat::kDrums, 128, 4},
+                  {Beat::kDrums, 140, 8},
+                  {Beat::kDrums, 174, 2},
+                  {Beat::kDrums, 190, 4},
+                  {Beat::kDrums, 200, 1},
+                  {Beat::kDrums, 200, 8}});
 }
 
 // Up to 190: evenly spaced ticks of 200 BPM show no beat to the library (see the README).
 TEST(TempoDetectionTest, ClickTracksFrom60To190) {
-  ExpectDetected({{Beat::kClicks, 60, 4},  {Beat::kClicks, 90, 2},  {Beat::kClicks, 120, 1},
-                  {Beat::kClicks, 128, 4}, {Beat::kClicks, 150, 4}, {Beat::kClicks, 160, 8},
-                  {Beat::kClicks, 174, 8}, {Beat::kClicks, 190, 2}});
+  ExpectDetected({{Beat::kClicks, 60, 4},
+                  {Beat::kClicks, 90, 2},
+                  {Beat::kClicks, 120, 1},
+                  {Beat::kClicks, 128, 4},
+                  {Beat::kClicks, 150, 4},
+                  {Beat::kClicks, 160, 8},
+                  {Beat::kClicks, 174, 8},
+                  {Beat::kClicks, 190, 2}});
 }
 
 TEST(TempoDetectionTest, SilenceHasNoBeat) {
@@ -125,8 +139,8 @@ TEST_F(TempoDetectionJobTest, ReportsProgressAndThenTheTempoOfItsJob) {
   {
     BMessage progress(FourCC("prog"));
     progress.AddInt32("job", 7);
-    platform::TempoDetection detection(RefFor(path), bigtime_t(BarsLength(128, 8) * 1e6), BMessenger(window),
-                                       progress, BMessage(FourCC("done")));
+    platform::TempoDetection detection(RefFor(path), bigtime_t(BarsLength(128, 8) * 1e6), BMessenger(window), progress,
+                                       BMessage(FourCC("done")));
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while ((window->reports.empty() || window->reports.back().what != FourCC("done")) &&
            std::chrono::steady_clock::now() < deadline) {

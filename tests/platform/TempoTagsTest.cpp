@@ -1,3 +1,5 @@
+#include "platform/storage/TempoTags.h"
+
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/mount.h>
@@ -19,7 +21,6 @@
 #include "platform/storage/AcidChunk.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/SafeRewrite.h"
-#include "platform/storage/TempoTags.h"
 #include "tests/fixtures/BeatAudio.h"
 #include "tests/fixtures/Fixtures.h"
 
@@ -57,7 +58,8 @@ std::string Output(std::vector<std::string> words) {
 
 // The tempo tag as ffprobe reads it, from the container's or the stream's tags.
 std::string ProbedTempo(const std::string& path) {
-  std::string flat = Output({"ffprobe", "-v", "error", "-show_entries", "format_tags:stream_tags", "-of", "flat", path});
+  std::string flat =
+      Output({"ffprobe", "-v", "error", "-show_entries", "format_tags:stream_tags", "-of", "flat", path});
   std::string lower = flat;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   for (const char* key : {"tags.tbpm=\"", "tags.bpm=\"", "tags.tmpo=\""}) {
@@ -80,7 +82,8 @@ std::string ChunkBytes(const std::string& path, const char* id, bool big_endian,
   std::string bytes = FileBytes(path);
   for (size_t at = first; at + 8 <= bytes.size();) {
     auto b = [&](size_t i) { return uint32_t(uint8_t(bytes[at + 4 + i])); };
-    uint32_t size = big_endian ? b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3) : b(3) << 24 | b(2) << 16 | b(1) << 8 | b(0);
+    uint32_t size =
+        big_endian ? b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3) : b(3) << 24 | b(2) << 16 | b(1) << 8 | b(0);
     if (bytes.compare(at, 4, id) == 0) return bytes.substr(at + 8, size);
     at += 8 + size + (size & 1);
   }
@@ -308,7 +311,10 @@ TEST_F(TempoTagsTest, AFullOrReadOnlyDiskLeavesTheFileAsItWas) {
 TEST_F(TempoTagsTest, TheAcidChunkIsAddedOnceAfterAnOddChunkAndFixesTheRiffSize) {
   std::string path = Make(kFormats[0]);
   // A last chunk of odd size without its pad byte, as some writers leave it.
-  std::string bytes = FileBytes(path) + std::string("note\x03\x00\x00\x00" "abc", 11);
+  std::string bytes = FileBytes(path) + std::string(
+                                            "note\x03\x00\x00\x00"
+                                            "abc",
+                                            11);
   auto riff_size = [](const std::string& content) {
     return uint32_t(uint8_t(content[4])) | uint32_t(uint8_t(content[5])) << 8 | uint32_t(uint8_t(content[6])) << 16 |
            uint32_t(uint8_t(content[7])) << 24;

@@ -1,3 +1,5 @@
+#include "platform/interface/TextControl.h"
+
 #include <gtest/gtest.h>
 
 #include <QFocusEvent>
@@ -6,13 +8,11 @@
 #include <vector>
 
 #include "platform/app/Message.h"
-#include "platform/interface/TextControl.h"
 #include "platform/interface/Window.h"
 #include "tests/platform/AppFixture.h"
 #include "tests/platform/RecordingWindow.h"
 
 namespace {
-
 
 class TextControlTest : public AppFixture {
  protected:

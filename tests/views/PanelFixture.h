@@ -15,8 +15,8 @@ struct PanelCase {
 };
 
 inline constexpr PanelCase kPanels[] = {
-    {"NoteLengthDrawView", FourCC("leng")}, {"DelayDrawView", FourCC("dely")}, {"StretchDrawView", FourCC("stre")},
-    {"LoopDrawView", FourCC("loop")},       {"CodeDrawView", FourCC("code")},  {"PatchDrawView", FourCC("ptch")},
+    {"NoteLengthDrawView", FourCC("leng")}, {"DelayDrawView", FourCC("dely")},     {"StretchDrawView", FourCC("stre")},
+    {"LoopDrawView", FourCC("loop")},       {"CodeDrawView", FourCC("code")},      {"PatchDrawView", FourCC("ptch")},
     {"FreqDrawView", FourCC("freq")},       {"FileTempoDrawView", FourCC("ftmp")},
 };
 

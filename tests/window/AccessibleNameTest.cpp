@@ -1,7 +1,7 @@
 #include <QAccessible>
-#include <QWidget>
 #include <QSet>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 #include "platform/interface/Control.h"

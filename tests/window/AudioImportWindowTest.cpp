@@ -654,12 +654,15 @@ TEST_F(AudioImportTest, TwoSecondFilesInEveryContainerGive120Bpm) {
     const char* name;
     std::vector<std::string> coding;
   } cases[] = {
-      {"pcm.wav", {"-c:a", "pcm_s16le"}},  {"pcm.aiff", {"-c:a", "pcm_s16be"}},   {"flac.flac", {"-c:a", "flac"}},
-      {"mp3.mp3", {"-c:a", "libmp3lame"}}, {"vorbis.ogg", {"-c:a", "libvorbis"}}, {"opus.opus", {"-c:a", "libopus"}},
-      {"flac.oga", {"-c:a", "flac"}},      {"aac.m4a", {"-c:a", "aac"}},          {"alac.m4a", {"-c:a", "alac"}},
-      {"opus.mp4", {"-c:a", "libopus"}},   {"pcm.mka", {"-c:a", "pcm_s16le"}},    {"flac.mka", {"-c:a", "flac"}},
-      {"opus.mka", {"-c:a", "libopus"}},   {"opus.webm", {"-c:a", "libopus"}},    {"alac.caf", {"-c:a", "alac"}},
-      {"pcm.caf", {"-c:a", "pcm_s16le"}}, {"vorbis.mka", {"-c:a", "libvorbis"}}, {"vorbis.webm", {"-c:a", "libvorbis"}},
+      {"pcm.wav", {"-c:a", "pcm_s16le"}},    {"pcm.aiff", {"-c:a", "pcm_s16be"}},
+      {"flac.flac", {"-c:a", "flac"}},       {"mp3.mp3", {"-c:a", "libmp3lame"}},
+      {"vorbis.ogg", {"-c:a", "libvorbis"}}, {"opus.opus", {"-c:a", "libopus"}},
+      {"flac.oga", {"-c:a", "flac"}},        {"aac.m4a", {"-c:a", "aac"}},
+      {"alac.m4a", {"-c:a", "alac"}},        {"opus.mp4", {"-c:a", "libopus"}},
+      {"pcm.mka", {"-c:a", "pcm_s16le"}},    {"flac.mka", {"-c:a", "flac"}},
+      {"opus.mka", {"-c:a", "libopus"}},     {"opus.webm", {"-c:a", "libopus"}},
+      {"alac.caf", {"-c:a", "alac"}},        {"pcm.caf", {"-c:a", "pcm_s16le"}},
+      {"vorbis.mka", {"-c:a", "libvorbis"}}, {"vorbis.webm", {"-c:a", "libvorbis"}},
   };
   ShowLoopModule();
   for (const auto& c : cases) {
@@ -686,8 +689,7 @@ TEST_F(AudioImportTest, TwoSecondFilesInEveryContainerGive120Bpm) {
 TEST_F(AudioImportTest, ATwoSecondWmaFileShowsWhatDecodingGives) {
   const std::string path = dir_.Path("wma.wma");
   const std::string decoded = path + ".raw";
-  ASSERT_TRUE(
-      RunFfmpeg({"-f", "lavfi", "-i", "sine=sample_rate=44100:duration=2", "-ac", "2", "-c:a", "wmav2", path}));
+  ASSERT_TRUE(RunFfmpeg({"-f", "lavfi", "-i", "sine=sample_rate=44100:duration=2", "-ac", "2", "-c:a", "wmav2", path}));
   ASSERT_TRUE(RunFfmpeg({"-i", path, "-f", "s16le", decoded}));
   ShowLoopModule();
   ChooseAndRead(path);

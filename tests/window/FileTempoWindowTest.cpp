@@ -48,9 +48,9 @@ class FileTempoTest : public WindowFixture {
     const struct {
       const char* name;
       uint32 code;
-    } buttons[] = {{"FileTempoHalveButton", FourCC("fthv")},       {"FileTempoDoubleButton", FourCC("ftdb")},
-                   {"FileTempoWriteTagButton", FourCC("ftwt")},    {"FileTempoWriteAttributeButton", FourCC("ftwa")},
-                   {"FileTempoToLoopButton", FourCC("ftlp")},      {"FileTempoOpenButton", FourCC("ftop")}};
+    } buttons[] = {{"FileTempoHalveButton", FourCC("fthv")},    {"FileTempoDoubleButton", FourCC("ftdb")},
+                   {"FileTempoWriteTagButton", FourCC("ftwt")}, {"FileTempoWriteAttributeButton", FourCC("ftwa")},
+                   {"FileTempoToLoopButton", FourCC("ftlp")},   {"FileTempoOpenButton", FourCC("ftop")}};
     for (const auto& b : buttons)
       if (std::string(b.name) == button) return b.code;
     ADD_FAILURE() << button;

@@ -1,3 +1,5 @@
+#include "tests/midi/MidiFlood.h"
+
 #include <unistd.h>
 
 #include <fstream>
@@ -10,7 +12,6 @@
 #include "platform/kernel/OS.h"
 #include "tests/midi/FakeKeyboard.h"
 #include "tests/midi/JackServer.h"
-#include "tests/midi/MidiFlood.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
