@@ -65,6 +65,7 @@ status_t FindAcidChunk(int fd, RiffLayout* layout) {
   // Chunks are walked to the end of the file rather than of the RIFF size, which some writers
   // leave wrong.
   off_t at = 12;
+  bool odd_last = false;
   while (at + off_t(kChunkHeader) <= info.st_size) {
     unsigned char chunk[kChunkHeader];
     if ((status = ReadAll(fd, chunk, sizeof chunk, at)) != B_OK) return status;
@@ -75,9 +76,11 @@ status_t FindAcidChunk(int fd, RiffLayout* layout) {
       layout->acid = at + off_t(kChunkHeader);
       return B_OK;
     }
+    odd_last = (size & 1) != 0;
     at += off_t(kChunkHeader) + size + (size & 1);
   }
-  layout->whole = at == info.st_size || at == info.st_size + 1;
+  // Only an odd chunk has a pad byte that may be missing; an even one one byte short is cut.
+  layout->whole = at == info.st_size || (odd_last && at == info.st_size + 1);
   return B_OK;
 }
 
