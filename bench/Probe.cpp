@@ -103,11 +103,12 @@ void ReportCommitLatency(QLineEdit* input, const std::vector<QWidget*>& results,
     int64_t done = 0;
     std::vector<std::unique_ptr<PaintWatch>> watches;
     for (QWidget* result : results) {
-      watches.push_back(std::make_unique<PaintWatch>([](QObject*) { return true; }, [&] {
-        if (++painted < results.size()) return;
-        done = MonotonicMicros();
-        loop.quit();
-      }));
+      watches.push_back(std::make_unique<PaintWatch>([](QObject*) { return true; },
+                                                     [&] {
+                                                       if (++painted < results.size()) return;
+                                                       done = MonotonicMicros();
+                                                       loop.quit();
+                                                     }));
       result->installEventFilter(watches.back().get());
     }
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);

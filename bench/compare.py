@@ -4,6 +4,7 @@ ratios). Arguments: the folder of the benchmark programs and the folder of the m
 Needs an X server (bench/run starts one)."""
 
 import json
+import os
 import statistics
 import subprocess
 import sys
@@ -13,6 +14,7 @@ START_UPS = 15
 EXTRA_WINDOWS = 9
 IMPORTS = 7
 LATENCY_PROCESSES = 3
+DETECTIONS = 3
 
 # The files imported against ffprobe, one hour each, then the ten-hour ones.
 HOUR_FILES = ["hour.wav", "hour.flac", "hour-cbr.mp3", "hour-cbr-untagged.mp3", "hour-vbr.mp3", "hour.ogg",
@@ -53,6 +55,34 @@ def wall(command):
     start = time.perf_counter()
     subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
     return (time.perf_counter() - start) * 1000
+
+
+def detection(command, shell=False):
+    """Milliseconds, the largest resident memory in MiB, and the tempo printed."""
+    start = time.perf_counter()
+    process = subprocess.Popen(command, shell=shell, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    printed = process.stdout.read()
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = status
+    ms = (time.perf_counter() - start) * 1000
+    numbers = [word for word in printed.replace("=", " ").split() if word.replace(".", "", 1).isdigit()]
+    return ms, usage.ru_maxrss / 1024, numbers[-1] if numbers else "none"
+
+
+def detections(programs, media):
+    """Tempori's detection against soundstretch and bpm-tools, on the same files in turn."""
+    rows = []
+    for name in ["drums-5min.wav", "drums-hour.wav"]:
+        path = f"{media}/{name}"
+        yardsticks = [("soundstretch FILE -bpm", ["soundstretch", path, "-bpm"], False),
+                      ("sox FILE -t raw ... | bpm", f"sox '{path}' -t raw -r 44100 -e float -c 1 - | bpm", True)]
+        for label, command, shell in yardsticks:
+            mine, yours = side_by_side(DETECTIONS, lambda: detection([f"{programs}/tempo_bench", path]),
+                                       lambda: detection(command, shell))
+            rows.append((f"detect {name} (ms)", [m[0] for m in mine], [y[0] for y in yours], label,
+                         f"{mine[-1][2]} / {yours[-1][2]} BPM"))
+        rows.append((f"detect {name}, most resident (MiB)", [m[1] for m in mine], [y[1] for y in yours], label, ""))
+    return rows
 
 
 def in_program_imports(programs, media):
@@ -106,16 +136,19 @@ def main(programs, media):
                                    lambda: wall([tempori, "import", f"{media}/{short}"]))
         rows.append((f"import {long} (ms)", mine, yours, f"import {short}"))
 
+    rows += detections(programs, media)
+
     print(f"{'measured':52} {'Tempori':>9} {'yardstick':>10}  {'ratio':>6}  {'IQR':>11}  yardstick")
-    for what, mine, yours, yardstick in rows:
+    for what, mine, yours, yardstick, *found in rows:
         a = statistics.median(mine)
         if yours is None:
             print(f"{what:52} {a:9.2f}")
             continue
         ratio, low, high = ratio_and_spread(mine, yours)
-        print(f"{what:52} {a:9.2f} {statistics.median(yours):10.2f}  {ratio:6.2f}  {low:5.2f}-{high:5.2f}  {yardstick}")
-    print(f"\nMedians of {START_UPS} start-ups, {EXTRA_WINDOWS} extra windows, {LATENCY_PROCESSES * 200} commits and",
-          f"{IMPORTS} imports each, taken in turn; ratios are medians of the paired ratios, with their",
+        print(f"{what:52} {a:9.2f} {statistics.median(yours):10.2f}  {ratio:6.2f}  {low:5.2f}-{high:5.2f}  {yardstick}"
+              f"{'  ' + found[0] if found else ''}")
+    print(f"\nMedians of {START_UPS} start-ups, {EXTRA_WINDOWS} extra windows, {LATENCY_PROCESSES * 200} commits,",
+          f"{IMPORTS} imports and {DETECTIONS} detections each, taken in turn; ratios are medians of the paired ratios, with their",
           "interquartile range. Inside the running program an import takes:")
     for name, ms in in_program_imports(programs, media).items():
         print(f"  {name}: {ms:.2f} ms")

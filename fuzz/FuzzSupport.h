@@ -9,8 +9,7 @@
 #include <string>
 
 // Ends the run on a broken invariant; libFuzzer then keeps the input that broke it.
-#define FUZZ_CHECK(condition) \
-  ((condition) ? void(0) : fuzz::Fail(#condition, __FILE__, __LINE__))
+#define FUZZ_CHECK(condition) ((condition) ? void(0) : fuzz::Fail(#condition, __FILE__, __LINE__))
 
 namespace fuzz {
 

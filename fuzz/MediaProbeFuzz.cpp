@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(file.GetFileFormatInfo(&info) == status);
     // A file opens with a track or not at all.
     FUZZ_CHECK((status == B_OK) == (file.CountTracks() > 0));
-    if (status == B_OK) FUZZ_CHECK(info.pretty_name[0] != '\0' && std::memchr(info.pretty_name, 0, sizeof info.pretty_name));
+    if (status == B_OK)
+      FUZZ_CHECK(info.pretty_name[0] != '\0' && std::memchr(info.pretty_name, 0, sizeof info.pretty_name));
     FUZZ_CHECK(file.TrackAt(-1) == nullptr && file.TrackAt(file.CountTracks()) == nullptr);
     for (int32 i = 0; i < file.CountTracks(); ++i) CheckTrack(file.TrackAt(i));
   }

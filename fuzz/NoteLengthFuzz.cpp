@@ -11,7 +11,9 @@ namespace {
 // How long the note value of ROW is in whole notes.
 double WholeNotes(int row) {
   const calc::NoteValue note = calc::NoteValueAt(row);
-  const double factor = note.kind == calc::NoteKind::kDotted ? 1.5 : note.kind == calc::NoteKind::kTriplet ? 2.0 / 3 : 1;
+  const double factor = note.kind == calc::NoteKind::kDotted    ? 1.5
+                        : note.kind == calc::NoteKind::kTriplet ? 2.0 / 3
+                                                                : 1;
   return factor / note.divisor;
 }
 

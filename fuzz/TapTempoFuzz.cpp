@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Where the gap fits in 32 bits it is the wrap-around difference of the clocks' low 32 bits.
   if (gap == interval) FUZZ_CHECK(std::int32_t(std::uint32_t(this_tap) - std::uint32_t(last_tap)) == interval);
 
-  const auto mode = calc::ReadInteger(mode_text.c_str()) % 2 == 0 ? calc::TapMode::kMeanWithLast
-                                                                  : calc::TapMode::kSingleInterval;
+  const auto mode =
+      calc::ReadInteger(mode_text.c_str()) % 2 == 0 ? calc::TapMode::kMeanWithLast : calc::TapMode::kSingleInterval;
   const std::string tempo = calc::TempoAfterTap(mode, tempo_text.c_str(), interval);
   const std::string single = calc::TempoAfterTap(calc::TapMode::kSingleInterval, "", interval);
   FUZZ_CHECK(IsNumberOrNoValue(tempo));

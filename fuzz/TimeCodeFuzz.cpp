@@ -20,8 +20,7 @@ constexpr Format kFormats[] = {{}, {100, 0}, {75, 0}, {30, 0}, {30, 2}, {30, 4},
 Format FormatOf(timecode_type type) { return kFormats[type]; }
 
 bool SameFields(const BTimeCode& a, const BTimeCode& b) {
-  return a.Hours() == b.Hours() && a.Minutes() == b.Minutes() && a.Seconds() == b.Seconds() &&
-         a.Frames() == b.Frames();
+  return a.Hours() == b.Hours() && a.Minutes() == b.Minutes() && a.Seconds() == b.Seconds() && a.Frames() == b.Frames();
 }
 
 // A time of the day, with a frame number the format has.

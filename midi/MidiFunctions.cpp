@@ -5,7 +5,6 @@
 
 #include "calc/NoteTable.h"
 #include "platform/midi/MidiPort.h"
-#include "window/MessageCodes.h"
 
 namespace {
 
@@ -35,11 +34,11 @@ MidiMonitor::MidiMonitor(const BMessenger& target) : target_(target) {}
 
 void MidiMonitor::NoteOn(uchar, uchar note, uchar velocity, uint32) {
   if (velocity == 0 || note >= calc::kNoteCount) return;
-  Announce(note_, note, codes::kNotePlayed);
+  Announce(note_, note, kNotePlayed);
 }
 
 void MidiMonitor::ProgramChange(uchar, uchar programNumber, uint32) {
-  Announce(program_, programNumber, codes::kProgramChangeReceived);
+  Announce(program_, programNumber, kProgramChangeReceived);
 }
 
 int32 MidiMonitor::GetNoteNum() { return Read(note_); }

@@ -11,6 +11,11 @@
 
 class BMidiPort;
 
+// What the monitor sends to its window: a note played (the note is read from the monitor when
+// the message is handled) and a program change.
+inline constexpr uint32 kNotePlayed = FourCC("nton");
+inline constexpr uint32 kProgramChangeReceived = FourCC("pchg");
+
 // Ports that get an entry in a window's port-name table, and so can be chosen in its menu.
 inline constexpr int kNamedPortCount = 8;
 // The "Port" menu shows at most this many bytes of a port's name.
@@ -32,9 +37,9 @@ class MidiMonitor : public BMidi {
  public:
   explicit MidiMonitor(const BMessenger& target);
 
-  // Keeps the note and sends 'nton'; velocity 0 (a note-off) sends nothing.
+  // Keeps the note and sends kNotePlayed; velocity 0 (a note-off) sends nothing.
   void NoteOn(uchar channel, uchar note, uchar velocity, uint32 time) override;
-  // Keeps the number and sends 'pchg'.
+  // Keeps the number and sends kProgramChangeReceived.
   void ProgramChange(uchar channel, uchar programNumber, uint32 time) override;
 
   // The number of the last note played, or program change received; reading it lets the next

@@ -8,12 +8,11 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Testing.h"
-
 namespace {
 
 // A crash prints where it happened, so that one seen once on another machine can be found.
 // The sanitizer builds have a report of their own.
+#ifndef __SANITIZE_ADDRESS__
 void ReportCrash(int signal) {
   void* frames[64];
   const int count = backtrace(frames, 64);
@@ -23,10 +22,11 @@ void ReportCrash(int signal) {
 }
 
 void ReportCrashes() {
-#ifndef __SANITIZE_ADDRESS__
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, ReportCrash);
-#endif
 }
+#else
+void ReportCrashes() {}
+#endif
 
 // The tests' own runtime folder, removed when they end.
 std::string runtime_directory = "/tmp/tempori-tests-XXXXXX";
@@ -51,7 +51,6 @@ int main(int argc, char** argv) {
   // Nor the user's MIDI system: no ALSA sequencer, and JACK only where a test starts its own.
   setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
   setenv("JACK_DEFAULT_SERVER", "tempori-tests-without-server", 1);
-  UseMediaModule(TEMPORI_MEDIA_MODULE);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

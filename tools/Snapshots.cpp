@@ -2,15 +2,25 @@
 // directory, so that anyone can look at the artwork without a display.
 #include <stdio.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/TemporiApp.h"
 #include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
+#include "platform/app/Message.h"
+#include "platform/interface/StringView.h"
 #include "platform/interface/TextControl.h"
+#include "platform/storage/Entry.h"
 #include "views/AboutBoxWindow.h"
 #include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"
@@ -31,12 +41,58 @@ const struct {
     {codes::kStretchModule, "TimeStretch.png", {{"StretchTargTextControl", "96"}}, 0},
     {codes::kTimeCodeModule,
      "TimeCode.png",
-     {{"Hour1TextControl", "1"}, {"Minute1TextControl", "59"}, {"Second1TextControl", "50"},
-      {"Frame1TextControl", "20"}, {"Second2TextControl", "15"}, {"Frame2TextControl", "15"}},
+     {{"Hour1TextControl", "1"},
+      {"Minute1TextControl", "59"},
+      {"Second1TextControl", "50"},
+      {"Frame1TextControl", "20"},
+      {"Second2TextControl", "15"},
+      {"Frame2TextControl", "15"}},
      0},
     {codes::kPatchModule, "PatchChange.png", {{"ZeroBasedTextControl", "10"}}, 0},
     {codes::kFrequencyModule, "NoteFrequency.png", {}, FourCC("A4mg")},
 };
+
+// A four-bar drum loop at 128 BPM as a 16-bit mono WAV file: a kick on every beat.
+bool WriteExampleLoop(const std::string& path) {
+  constexpr int kRate = 44100;
+  constexpr double kBeat = 60.0 / 128;
+  const auto frames = uint32_t(std::lround(16 * kBeat * kRate));
+  std::vector<int16_t> samples(frames);
+  for (uint32_t i = 0; i < frames; ++i) {
+    double in_beat = std::fmod(i / double(kRate), kBeat);
+    samples[i] = int16_t(20000 * std::sin(2 * M_PI * 55 * in_beat) * std::exp(-25 * in_beat));
+  }
+  auto le = [](std::ofstream& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(char(value >> (8 * i)));
+  };
+  std::ofstream out(path, std::ios::binary);
+  out << "RIFF";
+  le(out, 36 + frames * 2, 4);
+  out << "WAVEfmt ";
+  le(out, 16, 4), le(out, 1, 2), le(out, 1, 2), le(out, kRate, 4), le(out, kRate * 2, 4), le(out, 2, 2), le(out, 16, 2);
+  out << "data";
+  le(out, frames * 2, 4);
+  out.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(samples.size() * 2));
+  return bool(out);
+}
+
+// File Tempo Calc with the example loop opened, once its tempo has been found.
+bool ShowExampleLoop(BWindow* window, const std::string& path) {
+  entry_ref ref;
+  if (!WriteExampleLoop(path) || get_ref_for_path(path.c_str(), &ref) != B_OK) return false;
+  BMessage chosen(codes::kFileTempoFileChosen);
+  chosen.AddRef("refs", &ref);
+  window->PostMessage(&chosen);
+  RunUntilIdle();
+  auto* status = static_cast<BStringView*>(window->FindView("FileTempoStatusString"));
+  for (int wait = 0; wait < 2000 && (std::string(status->Text()) == "Reading the file..." ||
+                                     std::string(status->Text()) == "Detecting the tempo...");
+       ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    RunUntilIdle();
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -63,6 +119,13 @@ int main(int argc, char** argv) {
     RunUntilIdle();
     written = WritePng(window, (directory + module.file).c_str()) && written;
   }
+  window->PostMessage(codes::kFileTempoModule);
+  std::string folder = (std::filesystem::temp_directory_path() / "tempori-example-XXXXXX").string();
+  bool made = mkdtemp(folder.data()) != nullptr;
+  std::string loop = folder + "/four bars at 128.wav";
+  written = made && ShowExampleLoop(window, loop) && WritePng(window, (directory + "FileTempo.png").c_str()) && written;
+  unlink(loop.c_str());
+  rmdir(folder.c_str());
   app.PostMessage(B_ABOUT_REQUESTED);
   RunUntilIdle();
   written = WritePng(app.AboutWindow(), (directory + "About.png").c_str()) && written;

@@ -4,7 +4,7 @@
 
 namespace {
 constexpr PanelText kTexts[] = {
-    {"Tempo", {20, 70}},     {"BPM", {105, 90}}, {"Beat Frequency", {20, 140}},
+    {"Tempo", {20, 70}},     {"BPM", {105, 90}},  {"Beat Frequency", {20, 140}},
     {"Delay  =", {20, 250}}, {"ms.", {200, 250}},
 };
 }  // namespace

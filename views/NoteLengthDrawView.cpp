@@ -14,8 +14,8 @@ constexpr PanelText kCaptions[] = {{"Single Interval", {330, 67}}, {"Round w/ La
 // An upper box around the tempo and the tap controls, and a lower one around the note lengths,
 // open where "Note Length in ms." stands on its top edge.
 constexpr PanelLine kFrameLines[] = {
-    {{301, 25}, {500, 25}},   {{500, 25}, {500, 105}},  {{10, 40}, {10, 105}},     {{25, 105}, {10, 105}},
-    {{10, 105}, {10, 290}},   {{10, 290}, {722, 290}},  {{722, 290}, {722, 105}},  {{722, 105}, {240, 105}},
+    {{301, 25}, {500, 25}}, {{500, 25}, {500, 105}}, {{10, 40}, {10, 105}},    {{25, 105}, {10, 105}},
+    {{10, 105}, {10, 290}}, {{10, 290}, {722, 290}}, {{722, 290}, {722, 105}}, {{722, 105}, {240, 105}},
 };
 
 // A note value's column, by the left edge of its head.

@@ -7,13 +7,13 @@
 
 // Around the inputs, with a separator above the result row (Delay, Time Stretch).
 inline constexpr PanelLine kResultRowBorder[] = {
-    {{10, 40}, {10, 290}},   {{10, 290}, {320, 290}}, {{320, 290}, {320, 25}},
-    {{320, 25}, {301, 25}},  {{10, 190}, {320, 190}},
+    {{10, 40}, {10, 290}},  {{10, 290}, {320, 290}}, {{320, 290}, {320, 25}},
+    {{320, 25}, {301, 25}}, {{10, 190}, {320, 190}},
 };
 
 // An upper box beside the title box and a lower box across the panel (Loop/Sample, Time Code).
 inline constexpr PanelLine kTwoBoxBorder[] = {
-    {{301, 25}, {320, 25}},  {{320, 25}, {320, 105}}, {{10, 40}, {10, 105}},   {{10, 105}, {10, 290}},
+    {{301, 25}, {320, 25}},  {{320, 25}, {320, 105}},  {{10, 40}, {10, 105}},   {{10, 105}, {10, 290}},
     {{10, 290}, {372, 290}}, {{372, 290}, {372, 105}}, {{372, 105}, {10, 105}},
 };
 

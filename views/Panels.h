@@ -1,8 +1,9 @@
 #pragma once
 
-// The seven panel classes, one per module.
+// The panel classes, one per module.
 #include "views/CodeDrawView.h"
 #include "views/DelayDrawView.h"
+#include "views/FileTempoDrawView.h"
 #include "views/FreqDrawView.h"
 #include "views/LoopDrawView.h"
 #include "views/NoteLengthDrawView.h"

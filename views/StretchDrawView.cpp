@@ -4,7 +4,7 @@
 
 namespace {
 constexpr PanelText kTexts[] = {
-    {"Original Tempo", {20, 70}}, {"BPM", {105, 90}},      {"Target Tempo", {20, 140}},
+    {"Original Tempo", {20, 70}}, {"BPM", {105, 90}},       {"Target Tempo", {20, 140}},
     {"BPM", {105, 160}},          {"Stretch =", {20, 250}}, {"%", {200, 250}},
 };
 }  // namespace

@@ -169,6 +169,7 @@ void MainMenuWindow::FinishImport(std::unique_ptr<AudioImport> import) {
   import->file->ReleaseTrack(import->track);
   import->track = nullptr;
   AttributeFile = std::make_unique<BFile>(&import->ref, B_READ_ONLY);
+  last_import_ = import->ref;
   off_t size = 0;
   if (AttributeFile->GetSize(&size) == B_OK) LoopBytesTextControl->SetText(std::to_string(size).c_str());
   float bars = calc::ReadReal(LoopBarsTextControl->Text());

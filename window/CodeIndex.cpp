@@ -1,45 +1,76 @@
 #include "window/CodeIndex.h"
 
-#include <initializer_list>
+#include <span>
 
 #include "calc/NoteTable.h"
+#include "midi/MidiFunctions.h"
+#include "platform/app/AppDefs.h"
+#include "window/MessageCodes.h"
 
 namespace {
 
+using namespace codes;
+
 struct Entry {
   CodeOwner owner;
-  std::initializer_list<const char*> codes;
+  std::span<const uint32> codes;
 };
 
-const Entry kIndex[] = {
-    {CodeOwner::kShell, {"flnw", "opti", "abou", "quit", "leng", "loop", "dely", "stre", "code", "ptch", "freq"}},
-    {CodeOwner::kNoteLength, {"bpm1", "whon", "haln", "quan", "eign", "stnn", "thsn", "sxyn", "dhal", "dqua",
-                            "deig", "dstn", "dths", "dsxy", "thal", "tqua", "teig", "tstn", "tths", "tsxy"}},
-    {CodeOwner::kTapTempo, {"tap1", "sgrd", "mnrd"}},
-    {CodeOwner::kDelay, {"dbpm", "dfrq", "ddel"}},
-    {CodeOwner::kStretch, {"sorg", "strg", "sstr"}},
-    {CodeOwner::kLoop, {"96kz", "64kz", "48kz", "44kz", "32kz", "22kz", "16kz", "12kz", "11kz", "8khz", "ster",
-                      "mono", "lbar", "lbup", "lbdn", "lbpm", "lsam", "lbyt", "lsec"}},
-    {CodeOwner::kTimeCode, {"18fr", "24fr", "25fr", "30fr", "drp2", "drp4", "75fr", "100f", "addr", "subr", "hr11",
-                          "mn11", "sc11", "fr11", "hr22", "mn22", "sc22", "fr22", "hr33", "mn33", "sc33", "fr33"}},
-    {CodeOwner::kPatchChange, {"0127", "0128", "octl", "oct2", "pchg"}},
-    {CodeOwner::kNoteFrequency, {"nofq", "xval", "nton"}},
-    {CodeOwner::kMidiPort, {"pitm"}},
-    {CodeOwner::kAudioImport, {"fopn", "impo", "bopn", "bpma"}},
-};
+constexpr uint32 kShellCodes[] = {kNewWindow,        kPreferences, kAbout,           kQuit,
+                                  kNoteLengthModule, kLoopModule,  kDelayModule,     kStretchModule,
+                                  kTimeCodeModule,   kPatchModule, kFrequencyModule, kFileTempoModule};
+// clang-format off
+constexpr uint32 kNoteLengthCodes[] = {
+    kTempo,
+    kWhole, kHalf, kQuarter, kEighth, kSixteenth, kThirtySecond, kSixtyFourth,
+    kDottedHalf, kDottedQuarter, kDottedEighth, kDottedSixteenth, kDottedThirtySecond, kDottedSixtyFourth,
+    kTripletHalf, kTripletQuarter, kTripletEighth, kTripletSixteenth, kTripletThirtySecond, kTripletSixtyFourth};
+// clang-format on
+constexpr uint32 kTapTempoCodes[] = {kTap, kSingleMode, kMeanMode};
+constexpr uint32 kDelayCodes[] = {kDelayTempo, kBeatFrequency, kDelayTime};
+constexpr uint32 kStretchCodes[] = {kOriginalTempo, kTargetTempo, kStretch};
+constexpr uint32 kLoopCodes[] = {kStereo,    kMono,        kLoopBars,  kBarUp,      kBarDown,
+                                 kLoopTempo, kLoopSamples, kLoopBytes, kLoopSeconds};
+constexpr uint32 kOperationCodes[] = {kAdd, kSubtract};
+constexpr uint32 kPatchChangeCodes[] = {kZeroBasedEntry, kOneBasedEntry, kOctalEntry, kSecondOctalEntry,
+                                        kProgramChangeReceived};
+constexpr uint32 kNoteFrequencyCodes[] = {kFrequencyResult, kOvertoneIndex, kNotePlayed};
+constexpr uint32 kMidiPortCodes[] = {kPortChosen};
+constexpr uint32 kAudioImportCodes[] = {kOpenAudioFile, kImportAudio, kFileChosen, kWriteBpmAttribute};
+// Files dropped on the window (B_SIMPLE_DATA) open in File Tempo Calc.
+constexpr uint32 kFileTempoCodes[] = {
+    kFileTempoOpen,      kFileTempoFileChosen, kFileTempoDetected,       kFileTempoRangeLow,
+    kFileTempoRangeHigh, kFileTempoHalve,      kFileTempoDouble,         kFileTempoBars,
+    kFileTempoBpm,       kFileTempoWriteTag,   kFileTempoWriteAttribute, kFileTempoToLoop,
+    kFileTempoFileRead,  kFileTempoProgress,   kFileTempoFound,          B_SIMPLE_DATA};
 
-uint32 CodeOf(const char* text) {
-  uint32 code = 0;
-  for (int i = 0; i < 4; ++i) code = (code << 8) | uint8(text[i]);
-  return code;
-}
+// Every code the window handles but the note-selection codes, which the note table knows.
+constexpr Entry kIndex[] = {
+    {CodeOwner::kShell, kShellCodes},
+    {CodeOwner::kNoteLength, kNoteLengthCodes},
+    {CodeOwner::kTapTempo, kTapTempoCodes},
+    {CodeOwner::kDelay, kDelayCodes},
+    {CodeOwner::kStretch, kStretchCodes},
+    {CodeOwner::kLoop, kRates},
+    {CodeOwner::kLoop, kLoopCodes},
+    {CodeOwner::kTimeCode, kFormats},
+    {CodeOwner::kTimeCode, kOperationCodes},
+    {CodeOwner::kTimeCode, kTimeCodeFields[0]},
+    {CodeOwner::kTimeCode, kTimeCodeFields[1]},
+    {CodeOwner::kTimeCode, kTimeCodeFields[2]},
+    {CodeOwner::kPatchChange, kPatchChangeCodes},
+    {CodeOwner::kNoteFrequency, kNoteFrequencyCodes},
+    {CodeOwner::kMidiPort, kMidiPortCodes},
+    {CodeOwner::kAudioImport, kAudioImportCodes},
+    {CodeOwner::kFileTempo, kFileTempoCodes},
+};
 
 }  // namespace
 
 CodeOwner OwnerOfCode(uint32 code) {
   for (const Entry& entry : kIndex)
-    for (const char* text : entry.codes)
-      if (CodeOf(text) == code) return entry.owner;
+    for (uint32 known : entry.codes)
+      if (known == code) return entry.owner;
   if (calc::NoteForCode(code) >= 0) return CodeOwner::kNoteFrequency;
   return CodeOwner::kNone;
 }

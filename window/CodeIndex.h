@@ -16,6 +16,7 @@ enum class CodeOwner {
   kNoteFrequency,
   kMidiPort,
   kAudioImport,
+  kFileTempo,
 };
 
 CodeOwner OwnerOfCode(uint32 code);

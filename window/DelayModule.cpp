@@ -1,12 +1,13 @@
 #include "calc/Delay.h"
 #include "views/Panels.h"
 #include "window/MainMenuWindow.h"
+#include "window/MessageCodes.h"
 
 namespace {
 const TwoInputFieldLayout kDelayFields[] = {
-    {"DelayBpmTextControl", "Tempo", FourCC("dbpm"), "120.00"},
-    {"DelayFreqTextControl", "Beat Frequency", FourCC("dfrq"), "4.0"},
-    {"DelayTextControl", "Delay", FourCC("ddel"), "500.00"},
+    {"DelayBpmTextControl", "Tempo", codes::kDelayTempo, "120.00"},
+    {"DelayFreqTextControl", "Beat Frequency", codes::kBeatFrequency, "4.0"},
+    {"DelayTextControl", "Delay", codes::kDelayTime, "500.00"},
 };
 }  // namespace
 

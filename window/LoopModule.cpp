@@ -21,18 +21,10 @@
 
 namespace {
 
-struct RateItem {
-  const char* label;
-  uint32 code;
-};
-
-// In the order of calc::kLoopRates.
-const RateItem kRateItems[calc::kLoopRateCount] = {
-    {"96 kHz", FourCC("96kz")},   {"64 kHz", FourCC("64kz")},    {"48 kHz", FourCC("48kz")},
-    {"44.1 kHz", FourCC("44kz")}, {"32 kHz", FourCC("32kz")},    {"22.05 kHz", FourCC("22kz")},
-    {"16 kHz", FourCC("16kz")},   {"12.5 kHz", FourCC("12kz")},  {"11.025 kHz", FourCC("11kz")},
-    {"8 kHz", FourCC("8khz")},
-};
+// In the order of calc::kLoopRates and of codes::kRates.
+constexpr const char* kRateLabels[calc::kLoopRateCount] = {"96 kHz",    "64 kHz", "48 kHz",   "44.1 kHz",   "32 kHz",
+                                                           "22.05 kHz", "16 kHz", "12.5 kHz", "11.025 kHz", "8 kHz"};
+static_assert(std::size(codes::kRates) == calc::kLoopRateCount);
 
 constexpr rgb_color kBlack = {0, 0, 0, 255};
 constexpr rgb_color kStatusBlue = {0, 0, 255, 255};
@@ -90,14 +82,14 @@ void MainMenuWindow::BuildLoopStatusTexts() {
   TEST3 = NewStatusText(loop_panel_, "TEST3", BRect(20, 200, 194, 220), be_plain_font, kBlack, B_ALIGN_LEFT);
   TEST5 = NewStatusText(loop_panel_, "TEST5", BRect(88, 179, 194, 199), be_plain_font, kBlack, B_ALIGN_LEFT);
   // Across the top of the tempo and lengths box, the one free line of the panel wide enough.
-  ErrorString = NewStatusText(loop_panel_, "ErrorString", BRect(198, 107, 370, 123), be_plain_font, kErrorRed,
-                              B_ALIGN_LEFT, "");
+  ErrorString =
+      NewStatusText(loop_panel_, "ErrorString", BRect(198, 107, 370, 123), be_plain_font, kErrorRed, B_ALIGN_LEFT, "");
 }
 
 void MainMenuWindow::BuildLoopControls() {
   auto* rates = new BPopUpMenu("44.1 kHz", true, true);
   for (size_t i = 0; i < rate_items_.size(); ++i) {
-    rate_items_[i] = new BMenuItem(kRateItems[i].label, new BMessage(kRateItems[i].code));
+    rate_items_[i] = new BMenuItem(kRateLabels[i], new BMessage(codes::kRates[i]));
     rates->AddItem(rate_items_[i]);
   }
   LoopMenuField = new BMenuField(BRect(120, 65, 190, 100), "LoopMenuField", nullptr, rates);
@@ -121,8 +113,8 @@ void MainMenuWindow::BuildLoopControls() {
   std::unique_ptr<BPicture> up_on = RecordBarFace(loop_panel_, kPressed, kUpTriangle);
   std::unique_ptr<BPicture> down_off = RecordBarFace(loop_panel_, kReleased, kDownTriangle);
   std::unique_ptr<BPicture> down_on = RecordBarFace(loop_panel_, kPressed, kDownTriangle);
-  BarUp = new BPictureButton(BRect(158, 115, 178, 124), "BarUp", up_off.get(), up_on.get(),
-                             new BMessage(codes::kBarUp));
+  BarUp =
+      new BPictureButton(BRect(158, 115, 178, 124), "BarUp", up_off.get(), up_on.get(), new BMessage(codes::kBarUp));
   BarUp->SetAccessibleName("One bar more");
   loop_panel_->AddChild(BarUp);
   BarDown = new BPictureButton(BRect(158, 125, 178, 134), "BarDown", down_off.get(), down_on.get(),
@@ -130,8 +122,8 @@ void MainMenuWindow::BuildLoopControls() {
   BarDown->SetAccessibleName("One bar less");
   loop_panel_->AddChild(BarDown);
 
-  ImportButton = new BButton(BRect(45, 232, 160, 252), "ImportButton", "Import Audio File",
-                             new BMessage(codes::kImportAudio));
+  ImportButton =
+      new BButton(BRect(45, 232, 160, 252), "ImportButton", "Import Audio File", new BMessage(codes::kImportAudio));
   loop_panel_->AddChild(ImportButton);
   AttributeButton = new BButton(BRect(45, 258, 160, 278), "AttributeButton", "Write BPM Attribute",
                                 new BMessage(codes::kWriteBpmAttribute));
@@ -139,12 +131,12 @@ void MainMenuWindow::BuildLoopControls() {
 
   LoopBpmTextControl =
       NewDisplayField(loop_panel_, "LoopBpmTextControl", "BPM", codes::kLoopTempo, BRect(290, 125, 362, 165));
-  LoopSamplesTextControl = NewDisplayField(loop_panel_, "LoopSamplesTextControl", "Samples", codes::kLoopSamples,
-                                           BRect(290, 165, 362, 195));
+  LoopSamplesTextControl =
+      NewDisplayField(loop_panel_, "LoopSamplesTextControl", "Samples", codes::kLoopSamples, BRect(290, 165, 362, 195));
   LoopBytesTextControl =
       NewDisplayField(loop_panel_, "LoopBytesTextControl", "Bytes", codes::kLoopBytes, BRect(290, 207, 362, 237));
-  LoopSecondsTextControl = NewDisplayField(loop_panel_, "LoopSecondsTextControl", "Seconds", codes::kLoopSeconds,
-                                           BRect(290, 252, 362, 282));
+  LoopSecondsTextControl =
+      NewDisplayField(loop_panel_, "LoopSecondsTextControl", "Seconds", codes::kLoopSeconds, BRect(290, 252, 362, 282));
 }
 
 void MainMenuWindow::HandleLoop(uint32 code) {
@@ -180,8 +172,8 @@ void MainMenuWindow::HandleLoop(uint32 code) {
       return;
   }
   // A rate item; the pop-up has marked it and shows its label.
-  for (size_t i = 0; i < std::size(kRateItems); ++i) {
-    if (kRateItems[i].code != code) continue;
+  for (size_t i = 0; i < std::size(codes::kRates); ++i) {
+    if (codes::kRates[i] != code) continue;
     SelectLoopRate(i);
     PostMessage(codes::kLoopTempo);
   }

@@ -17,8 +17,7 @@ constexpr float kWideningOfNarrowModules = 330;
 }  // namespace
 
 MainMenuWindow::MainMenuWindow(BRect frame)
-    : BWindow(frame, "Tempori - Note Length", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
-              B_CURRENT_WORKSPACE) {
+    : BWindow(frame, "Tempori - Note Length", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE) {
   BuildPanels(frame);
   BuildMenus();
   BuildNoteMenu();
@@ -31,6 +30,7 @@ MainMenuWindow::MainMenuWindow(BRect frame)
   BuildNoteLengthControls();
   BuildDelayControls();
   BuildStretchControls();
+  BuildFileTempoControls();
   FocusFirstInput(codes::kNoteLengthModule);
   Register();
   // Opening the MIDI system can take longer than building the whole window.
@@ -73,6 +73,12 @@ void MainMenuWindow::BuildPanels(BRect frame) {
     panel->Hide();
     root_view_->AddChild(panel);
   }
+
+  // As wide as the window at the start, like the first three.
+  rect.right -= kWideningOfNarrowModules;
+  file_tempo_panel_ = new FileTempoDrawView(rect, "FileTempoDrawView");
+  file_tempo_panel_->Hide();
+  root_view_->AddChild(file_tempo_panel_);
 }
 
 bool MainMenuWindow::QuitRequested() { return true; }
@@ -125,6 +131,9 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
       break;
     case CodeOwner::kAudioImport:
       HandleAudioImport(message);
+      break;
+    case CodeOwner::kFileTempo:
+      HandleFileTempo(message);
       break;
     case CodeOwner::kNone:
       BWindow::MessageReceived(message);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "calc/LoopLength.h"
 #include "calc/NoteFrequency.h"
@@ -10,6 +11,10 @@
 #include "calc/TapTempo.h"
 #include "midi/MidiFunctions.h"
 #include "platform/interface/Window.h"
+#include "platform/media/MediaFileProbe.h"
+#include "platform/media/TempoDetection.h"
+#include "platform/storage/Entry.h"
+#include "platform/storage/SafeRewrite.h"
 #include "window/AudioImport.h"
 #include "window/TwoInputModule.h"
 
@@ -23,10 +28,12 @@ class BMenuItem;
 class BMidiPort;
 class BPictureButton;
 class BRadioButton;
+class BStatusBar;
 class BStringView;
 class BTextControl;
 class CodeDrawView;
 class DelayDrawView;
+class FileTempoDrawView;
 class FreqDrawView;
 class LoopDrawView;
 class MainMenuView;
@@ -38,7 +45,7 @@ class StretchDrawView;
 // Where every calculator window opens, the first one and each "New Window" alike.
 inline constexpr BRect kMainWindowFrame(20, 20, 752, 340);
 
-// The calculator window: seven modules, one shown at a time, switched by the "Modules" menu.
+// The calculator window: eight modules, one shown at a time, switched by the "Modules" menu.
 class MainMenuWindow : public BWindow {
  public:
   explicit MainMenuWindow(BRect frame);
@@ -105,6 +112,21 @@ class MainMenuWindow : public BWindow {
   void DispatchHeld(std::deque<BMessage> held);
   void WriteBpmAttribute();
 
+  void BuildFileTempoControls();
+  void HandleFileTempo(BMessage* message);
+  void FileTempoShown();
+  void OpenInFileTempo(const BMessage* message);
+  void ShowFileTempoFile(const entry_ref& ref);
+  void FileTempoFileRead(const BMessage* message);
+  void ShowStoredTempos();
+  void DetectionProgress(const BMessage* message);
+  void DetectionDone(const BMessage* message);
+  void ShowDetectedTempo(float tempo);
+  void ShowLoopReading();
+  void WriteFileTempoTag();
+  void WriteFileTempoAttribute();
+  void FileTempoToLoop();
+
   // Shell.
   MainMenuView* root_view_ = nullptr;
   NoteLengthDrawView* note_length_panel_ = nullptr;
@@ -114,6 +136,7 @@ class MainMenuWindow : public BWindow {
   CodeDrawView* code_panel_ = nullptr;
   PatchDrawView* patch_panel_ = nullptr;
   FreqDrawView* freq_panel_ = nullptr;
+  FileTempoDrawView* file_tempo_panel_ = nullptr;
   BMenuBar* menu_bar_ = nullptr;
   BMenu* port_menu_ = nullptr;
 
@@ -187,4 +210,40 @@ class MainMenuWindow : public BWindow {
   BStringView* ErrorString = nullptr;
   // An import waiting for its file to be read or out its pause after an error.
   std::unique_ptr<AudioImport> waiting_import_;
+  std::optional<entry_ref> last_import_;  // the file of the last import that reached its end
+
+  // File Tempo Calc.
+  BButton* FileTempoOpenButton = nullptr;
+  BStringView* FileTempoNameString = nullptr;
+  BStringView* FileTempoFormatString = nullptr;
+  BStringView* FileTempoLengthString = nullptr;
+  BTextControl* FileTempoDetectedTextControl = nullptr;
+  BButton* FileTempoHalveButton = nullptr;
+  BButton* FileTempoDoubleButton = nullptr;
+  BStatusBar* FileTempoProgressBar = nullptr;
+  BTextControl* FileTempoRangeLowTextControl = nullptr;
+  BTextControl* FileTempoRangeHighTextControl = nullptr;
+  BTextControl* FileTempoBarsTextControl = nullptr;
+  BTextControl* FileTempoBpmTextControl = nullptr;
+  BStringView* FileTempoStoredString = nullptr;
+  BStringView* FileTempoStatusString = nullptr;
+  BButton* FileTempoWriteTagButton = nullptr;
+  BButton* FileTempoWriteAttributeButton = nullptr;
+  BButton* FileTempoToLoopButton = nullptr;
+  std::unique_ptr<BFilePanel> FileTempoPanel;  // made when first used; sends 'ftfl'
+  bool file_tempo_started_ = false;            // the module has been shown or given a file
+  // The file being read, then the file shown, what it was when it was opened, and its length in
+  // microseconds.
+  entry_ref pending_tempo_file_;
+  std::optional<entry_ref> tempo_file_;
+  platform::FileIdentity tempo_file_identity_;
+  bigtime_t tempo_file_duration_ = 0;
+  // The tempo the detector found, before it was folded into the range; 0 for none.
+  float detected_tempo_ = 0;
+  // The number of the file opened last: the reports of the reading and the detection of an
+  // earlier one are not for the panel. Both are declared last: they go first, so that their
+  // threads have stopped before anything they report to.
+  int32 tempo_job_ = 0;
+  std::unique_ptr<MediaFileProbe> tempo_file_probe_;
+  std::unique_ptr<platform::TempoDetection> detection_;
 };

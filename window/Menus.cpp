@@ -22,6 +22,7 @@ constexpr ModuleItem kModuleItems[] = {
     {"Time Code Calc", codes::kTimeCodeModule, 'T', 0},
     {"Patch Change Calc", codes::kPatchModule, 'P', 0},
     {"Note Frequency Calc", codes::kFrequencyModule, 'F', 0},
+    {"File Tempo Calc", codes::kFileTempoModule, 'B', 0},
 };
 
 BMenuItem* NewItem(const ModuleItem& item) {

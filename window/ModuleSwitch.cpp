@@ -20,6 +20,7 @@ constexpr ModuleLook kModules[] = {
     {codes::kTimeCodeModule, "Tempori - Time Code", 382, 320, "Hour1TextControl"},
     {codes::kPatchModule, "Tempori - Patch Change", 330, 260, "ZeroBasedTextControl"},
     {codes::kFrequencyModule, "Tempori - Note Frequency", 330, 260, "FreqMenuField"},
+    {codes::kFileTempoModule, "Tempori - File Tempo", 420, 300, "FileTempoDetectedTextControl"},
 };
 
 }  // namespace
@@ -30,7 +31,7 @@ constexpr ModuleLook kModules[] = {
 void MainMenuWindow::SwitchModule(uint32 code) {
   // In the order of kModules.
   PanelView* panels[] = {note_length_panel_, delay_panel_, stretch_panel_, loop_panel_,
-                         code_panel_,        patch_panel_, freq_panel_};
+                         code_panel_,        patch_panel_, freq_panel_,    file_tempo_panel_};
   for (size_t i = 0; i < std::size(kModules); ++i) {
     if (kModules[i].code != code) continue;
     for (PanelView* other : panels)
@@ -40,6 +41,7 @@ void MainMenuWindow::SwitchModule(uint32 code) {
     if (panels[i]->IsHidden()) panels[i]->Show();
     FocusFirstInput(code);
   }
+  if (code == codes::kFileTempoModule) FileTempoShown();
 }
 
 void MainMenuWindow::FocusFirstInput(uint32 module_code) {

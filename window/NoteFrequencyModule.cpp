@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr uint32 kOvertoneIndex = FourCC("xval");
-// What every result field sends; the window takes it and does nothing.
-constexpr uint32 kFrequencyResult = FourCC("nofq");
-
 struct OvertoneField {
   const char* name;
   const char* accessible_name;
@@ -49,26 +45,26 @@ void MainMenuWindow::BuildNoteMenu() {
 }
 
 void MainMenuWindow::BuildNoteFrequencyFields() {
-  NoteFreqTextControl = NewDisplayField(freq_panel_, "NoteFreqTextControl", "Fundamental", kFrequencyResult, BRect(191, 70, 310, 90));
+  NoteFreqTextControl = NewDisplayField(freq_panel_, "NoteFreqTextControl", "Fundamental", codes::kFrequencyResult,
+                                        BRect(191, 70, 310, 90));
   for (size_t k = 0; k < overtone_fields_.size(); ++k)
-    overtone_fields_[k] =
-        NewDisplayField(freq_panel_, kOvertoneFields[k].name, kOvertoneFields[k].accessible_name, kFrequencyResult,
-                        kOvertoneFields[k].frame);
-  XthValueTextControl =
-      NewDisplayField(freq_panel_, "XthValueTextControl", "Overtone index", kOvertoneIndex, BRect(170, 205, 210, 215), "8");
-  XOvertoneTextControl = NewDisplayField(freq_panel_, "XOvertoneTextControl", "Overtone at index", kFrequencyResult,
-                                         BRect(220, 205, 305, 215));
+    overtone_fields_[k] = NewDisplayField(freq_panel_, kOvertoneFields[k].name, kOvertoneFields[k].accessible_name,
+                                          codes::kFrequencyResult, kOvertoneFields[k].frame);
+  XthValueTextControl = NewDisplayField(freq_panel_, "XthValueTextControl", "Overtone index", codes::kOvertoneIndex,
+                                        BRect(170, 205, 210, 215), "8");
+  XOvertoneTextControl = NewDisplayField(freq_panel_, "XOvertoneTextControl", "Overtone at index",
+                                         codes::kFrequencyResult, BRect(220, 205, 305, 215));
 }
 
 // A note code comes from the note menu, which has marked its item already; a played note is
 // read from the monitor and handled as its code, where marking the item moves the menu's mark
 // and label to it.
 void MainMenuWindow::HandleNoteFrequency(uint32 code) {
-  if (code == kOvertoneIndex) {
+  if (code == codes::kOvertoneIndex) {
     XthValue = calc::ReadInteger(XthValueTextControl->Text());
     return;
   }
-  const int note = code == codes::kNotePlayed ? int(monitor_->GetNoteNum()) : calc::NoteForCode(code);
+  const int note = code == kNotePlayed ? int(monitor_->GetNoteNum()) : calc::NoteForCode(code);
   if (note < 0) return;  // a result field's Enter
   BMenuItem* item = note_items_[size_t(note)];
   if (!item->IsMarked()) item->SetMarked(true);

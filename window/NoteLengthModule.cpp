@@ -16,34 +16,36 @@ struct NoteField {
 
 // In row order of calc::NoteValueAt.
 const NoteField kNoteFields[calc::kNoteLengthCount] = {
-    {"WholeTextControl", "Whole", FourCC("whon"), {40, 190, 112, 220}},
-    {"HalfTextControl", "Half", FourCC("haln"), {140, 190, 212, 220}},
-    {"QuarterTextControl", "Quarter", FourCC("quan"), {240, 190, 312, 220}},
-    {"EighthTextControl", "Eighth", FourCC("eign"), {340, 190, 412, 220}},
-    {"SixteenthTextControl", "Sixteenth", FourCC("stnn"), {440, 190, 512, 220}},
-    {"ThirtysecondTextControl", "Thirty-second", FourCC("thsn"), {540, 190, 612, 220}},
-    {"SixtyfourthTextControl", "Sixty-fourth", FourCC("sxyn"), {640, 190, 712, 220}},
-    {"DotHalfTextControl", "Dotted half", FourCC("dhal"), {140, 135, 212, 165}},
-    {"DotQuarterTextControl", "Dotted quarter", FourCC("dqua"), {240, 135, 312, 165}},
-    {"DotEighthTextControl", "Dotted eighth", FourCC("deig"), {340, 135, 412, 165}},
-    {"DotSixteenthTextControl", "Dotted sixteenth", FourCC("dstn"), {440, 135, 512, 165}},
-    {"DotThirtysecondTextControl", "Dotted thirty-second", FourCC("dths"), {540, 135, 612, 165}},
-    {"DotSixtyfourthTextControl", "Dotted sixty-fourth", FourCC("dsxy"), {640, 135, 712, 165}},
-    {"TriHalfTextControl", "Triplet half", FourCC("thal"), {140, 250, 212, 280}},
-    {"TriQuarterTextControl", "Triplet quarter", FourCC("tqua"), {240, 250, 312, 280}},
-    {"TriEighthTextControl", "Triplet eighth", FourCC("teig"), {340, 250, 412, 280}},
-    {"TriSixteenthTextControl", "Triplet sixteenth", FourCC("tstn"), {440, 250, 512, 280}},
-    {"TriThirtysecondTextControl", "Triplet thirty-second", FourCC("tths"), {540, 250, 612, 280}},
-    {"TriSixtyfourthTextControl", "Triplet sixty-fourth", FourCC("tsxy"), {640, 250, 712, 280}},
+    {"WholeTextControl", "Whole", codes::kWhole, {40, 190, 112, 220}},
+    {"HalfTextControl", "Half", codes::kHalf, {140, 190, 212, 220}},
+    {"QuarterTextControl", "Quarter", codes::kQuarter, {240, 190, 312, 220}},
+    {"EighthTextControl", "Eighth", codes::kEighth, {340, 190, 412, 220}},
+    {"SixteenthTextControl", "Sixteenth", codes::kSixteenth, {440, 190, 512, 220}},
+    {"ThirtysecondTextControl", "Thirty-second", codes::kThirtySecond, {540, 190, 612, 220}},
+    {"SixtyfourthTextControl", "Sixty-fourth", codes::kSixtyFourth, {640, 190, 712, 220}},
+    {"DotHalfTextControl", "Dotted half", codes::kDottedHalf, {140, 135, 212, 165}},
+    {"DotQuarterTextControl", "Dotted quarter", codes::kDottedQuarter, {240, 135, 312, 165}},
+    {"DotEighthTextControl", "Dotted eighth", codes::kDottedEighth, {340, 135, 412, 165}},
+    {"DotSixteenthTextControl", "Dotted sixteenth", codes::kDottedSixteenth, {440, 135, 512, 165}},
+    {"DotThirtysecondTextControl", "Dotted thirty-second", codes::kDottedThirtySecond, {540, 135, 612, 165}},
+    {"DotSixtyfourthTextControl", "Dotted sixty-fourth", codes::kDottedSixtyFourth, {640, 135, 712, 165}},
+    {"TriHalfTextControl", "Triplet half", codes::kTripletHalf, {140, 250, 212, 280}},
+    {"TriQuarterTextControl", "Triplet quarter", codes::kTripletQuarter, {240, 250, 312, 280}},
+    {"TriEighthTextControl", "Triplet eighth", codes::kTripletEighth, {340, 250, 412, 280}},
+    {"TriSixteenthTextControl", "Triplet sixteenth", codes::kTripletSixteenth, {440, 250, 512, 280}},
+    {"TriThirtysecondTextControl", "Triplet thirty-second", codes::kTripletThirtySecond, {540, 250, 612, 280}},
+    {"TriSixtyfourthTextControl", "Triplet sixty-fourth", codes::kTripletSixtyFourth, {640, 250, 712, 280}},
 };
 
 }  // namespace
 
 void MainMenuWindow::BuildNoteLengthControls() {
-  BpmTextControl = NewDisplayField(note_length_panel_, "BpmTextControl", "Tempo", codes::kTempo, BRect(20, 65, 100, 90));
+  BpmTextControl =
+      NewDisplayField(note_length_panel_, "BpmTextControl", "Tempo", codes::kTempo, BRect(20, 65, 100, 90));
   for (int row = 0; row < calc::kNoteLengthCount; ++row) {
     const NoteField& field = kNoteFields[row];
-    note_length_fields_[size_t(row)] = NewDisplayField(note_length_panel_, field.name, field.accessible_name, field.code, field.frame);
+    note_length_fields_[size_t(row)] =
+        NewDisplayField(note_length_panel_, field.name, field.accessible_name, field.code, field.frame);
   }
 }
 

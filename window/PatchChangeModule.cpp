@@ -5,10 +5,10 @@
 #include "platform/interface/TextControl.h"
 #include "platform/kernel/OS.h"
 #include "platform/midi/MidiPort.h"
-#include "window/NewDisplayField.h"
 #include "views/Panels.h"
 #include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"
+#include "window/NewDisplayField.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ constexpr uchar kPatchChannel = 1;
 void MainMenuWindow::BuildPatchChangeControls() {
   ZeroBasedTextControl = NewDisplayField(patch_panel_, "ZeroBasedTextControl", "0 based", codes::kZeroBasedEntry,
                                          BRect(20, 110, 100, 125));
-  OneBasedTextControl = NewDisplayField(patch_panel_, "OneBasedTextControl", "1 based", codes::kOneBasedEntry,
-                                        BRect(180, 110, 260, 125));
+  OneBasedTextControl =
+      NewDisplayField(patch_panel_, "OneBasedTextControl", "1 based", codes::kOneBasedEntry, BRect(180, 110, 260, 125));
   OctTextControl =
       NewDisplayField(patch_panel_, "OctTextControl", "Octal", codes::kOctalEntry, BRect(20, 185, 100, 200));
 }
@@ -49,14 +49,14 @@ void MainMenuWindow::HandlePatchChange(uint32 code) {
       ZeroBasedTextControl->SetText(std::to_string(calc::Oct2Int(OctTextControl->Text())).c_str());
       PostMessage(codes::kZeroBasedEntry);
       break;
-    case codes::kProgramChangeReceived: {
+    case kProgramChangeReceived: {
       const int32 program = monitor_ != nullptr ? monitor_->GetProgNum() : 0;
       ZeroBasedTextControl->SetText(std::to_string(program).c_str());
       OneBasedTextControl->SetText(std::to_string(program + 1).c_str());
       OctTextControl->SetText(calc::Int2Oct(program).c_str());
       break;
     }
-    default:  // 'oct2' is the module's and does nothing
+    default:  // kSecondOctalEntry does nothing
       break;
   }
 }

@@ -9,37 +9,34 @@
 #include "window/MessageCodes.h"
 
 namespace {
-constexpr uint32 kTap = FourCC("tap1");
-constexpr uint32 kSingleMode = FourCC("sgrd");
-constexpr uint32 kMeanMode = FourCC("mnrd");
 constexpr uint32 kControlResizing = B_FOLLOW_LEFT | B_FOLLOW_TOP;
 constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
 }  // namespace
 
 // The panel draws the radio buttons' labels beside them.
 void MainMenuWindow::BuildTapTempoControls() {
-  auto* single = new BRadioButton(BRect(310, 55, 325, 75), "SingleRadio", nullptr, new BMessage(kSingleMode),
+  auto* single = new BRadioButton(BRect(310, 55, 325, 75), "SingleRadio", nullptr, new BMessage(codes::kSingleMode),
                                   kControlResizing, kControlFlags);
   single->SetValue(B_CONTROL_ON);
   single->SetAccessibleName("Single Interval");
   note_length_panel_->AddChild(single);
-  auto* mean = new BRadioButton(BRect(310, 75, 325, 95), "MeanRadio", nullptr, new BMessage(kMeanMode),
+  auto* mean = new BRadioButton(BRect(310, 75, 325, 95), "MeanRadio", nullptr, new BMessage(codes::kMeanMode),
                                 kControlResizing, kControlFlags);
   mean->SetAccessibleName("Round with Last Value");
   note_length_panel_->AddChild(mean);
   note_length_panel_->AddChild(new BButton(BRect(170, 62, 290, 86), "TapTempoButton", "Tap Tempo",
-                                           new BMessage(kTap), kControlResizing, kControlFlags));
+                                           new BMessage(codes::kTap), kControlResizing, kControlFlags));
 }
 
 void MainMenuWindow::HandleTapTempo(uint32 code) {
   switch (code) {
-    case kSingleMode:
+    case codes::kSingleMode:
       tap_mode_ = calc::TapMode::kSingleInterval;
       break;
-    case kMeanMode:
+    case codes::kMeanMode:
       tap_mode_ = calc::TapMode::kMeanWithLast;
       break;
-    case kTap:
+    case codes::kTap:
       Tap();
       break;
   }
@@ -50,8 +47,7 @@ void MainMenuWindow::HandleTapTempo(uint32 code) {
 void MainMenuWindow::Tap() {
   bigtime_t now = system_time();
   if (last_tap_time_ != 0) {
-    std::string tempo =
-        calc::TempoAfterTap(tap_mode_, BpmTextControl->Text(), calc::TapInterval(last_tap_time_, now));
+    std::string tempo = calc::TempoAfterTap(tap_mode_, BpmTextControl->Text(), calc::TapInterval(last_tap_time_, now));
     BpmTextControl->SetText(tempo.c_str());
   }
   last_tap_time_ = now;

@@ -12,41 +12,37 @@
 #include "views/DisplayField.h"
 #include "views/Panels.h"
 #include "window/MainMenuWindow.h"
+#include "window/MessageCodes.h"
 #include "window/NewDisplayField.h"
 
 namespace {
 
-constexpr uint32 kAdd = FourCC("addr");
-constexpr uint32 kSubtract = FourCC("subr");
-
 struct Format {
   const char* label;
-  uint32 code;
   timecode_type type;
 };
 
-// In the order of the window's format flags.
+// In the order of the window's format flags and of codes::kFormats.
 constexpr Format kFormats[] = {
-    {"18 Frame - Super8", FourCC("18fr"), B_TIMECODE_18},
-    {"24 Frame - Film", FourCC("24fr"), B_TIMECODE_24},
-    {"25 Frame - PAL", FourCC("25fr"), B_TIMECODE_25},
-    {"30 Frame Non-Drop", FourCC("30fr"), B_TIMECODE_30},
-    {"30 Frame Drop2 - NTSC", FourCC("drp2"), B_TIMECODE_30_DROP_2},
-    {"30 Frame Drop4 - Brazil", FourCC("drp4"), B_TIMECODE_30_DROP_4},
-    {"75 Frame - CD Audio", FourCC("75fr"), B_TIMECODE_75},
-    {"100 Frame", FourCC("100f"), B_TIMECODE_100},
+    {"18 Frame - Super8", B_TIMECODE_18},
+    {"24 Frame - Film", B_TIMECODE_24},
+    {"25 Frame - PAL", B_TIMECODE_25},
+    {"30 Frame Non-Drop", B_TIMECODE_30},
+    {"30 Frame Drop2 - NTSC", B_TIMECODE_30_DROP_2},
+    {"30 Frame Drop4 - Brazil", B_TIMECODE_30_DROP_4},
+    {"75 Frame - CD Audio", B_TIMECODE_75},
+    {"100 Frame", B_TIMECODE_100},
 };
+static_assert(std::size(kFormats) == std::size(codes::kFormats));
 
 struct Column {
   const char* name;
   const char* accessible_name;
-  const char* code;
   float left;
 };
 
 constexpr Column kColumns[] = {
-    {"Hour", "Hours", "hr", 111}, {"Minute", "Minutes", "mn", 151}, {"Second", "Seconds", "sc", 191},
-    {"Frame", "Frames", "fr", 231}};
+    {"Hour", "Hours", 111}, {"Minute", "Minutes", 151}, {"Second", "Seconds", 191}, {"Frame", "Frames", 231}};
 constexpr float kRowTops[] = {147, 187, 237};
 // What a field's accessible name says of its row: "Hours, first time code".
 constexpr const char* kRowNames[] = {"first time code", "second time code", "result"};
@@ -55,17 +51,11 @@ constexpr float kFieldHeight = 20;
 constexpr float kPlusSize = 18;
 constexpr float kMinusSize = 22;
 
-// Hour1TextControl sends 'hr11', Frame3TextControl 'fr33'.
-uint32 FieldCode(const Column& column, char row) {
-  const char text[5] = {column.code[0], column.code[1], row, row, '\0'};
-  return FourCC(text);
-}
-
 }  // namespace
 
 void MainMenuWindow::BuildTimeCodeSign() {
-  PlusMinusString = new BStringView(BRect(73, 165, 87, 182), "PlusMinusString", "+", B_FOLLOW_LEFT | B_FOLLOW_TOP,
-                                    B_WILL_DRAW);
+  PlusMinusString =
+      new BStringView(BRect(73, 165, 87, 182), "PlusMinusString", "+", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
   PlusMinusString->SetFont(be_bold_font);
   PlusMinusString->SetFontSize(kPlusSize);
   PlusMinusString->SetAlignment(B_ALIGN_CENTER);
@@ -75,17 +65,18 @@ void MainMenuWindow::BuildTimeCodeSign() {
 void MainMenuWindow::BuildTimeCodeSelectors() {
   // No item is marked at start: the title names the format selected at start.
   auto* menu = new BPopUpMenu("30 Frame Non-Drop", true, true, B_ITEMS_IN_COLUMN);
-  for (const Format& format : kFormats) menu->AddItem(new BMenuItem(format.label, new BMessage(format.code), 0, 0));
+  for (size_t i = 0; i < std::size(kFormats); ++i)
+    menu->AddItem(new BMenuItem(kFormats[i].label, new BMessage(codes::kFormats[i]), 0, 0));
   auto* field = new BMenuField(BRect(50, 70, 190, 100), "CodeMenuField", nullptr, menu, B_FOLLOW_LEFT | B_FOLLOW_TOP,
                                B_WILL_DRAW | B_NAVIGABLE);
   field->SetAccessibleName("Time Code Format");
   code_panel_->AddChild(field);
 
-  auto* add = new BRadioButton(BRect(220, 55, 235, 75), "AddRadio", nullptr, new BMessage(kAdd));
+  auto* add = new BRadioButton(BRect(220, 55, 235, 75), "AddRadio", nullptr, new BMessage(codes::kAdd));
   add->SetValue(B_CONTROL_ON);
   add->SetAccessibleName("Add");
   code_panel_->AddChild(add);
-  auto* subtract = new BRadioButton(BRect(220, 75, 235, 95), "SubRadio", nullptr, new BMessage(kSubtract));
+  auto* subtract = new BRadioButton(BRect(220, 75, 235, 95), "SubRadio", nullptr, new BMessage(codes::kSubtract));
   subtract->SetAccessibleName("Subtract");
   code_panel_->AddChild(subtract);
 }
@@ -98,8 +89,8 @@ void MainMenuWindow::BuildTimeCodeFields() {
       const std::string name = col.name + std::string(1, digit) + "TextControl";
       const std::string accessible_name = col.accessible_name + std::string(", ") + kRowNames[row];
       const BRect frame(col.left, kRowTops[row], col.left + kFieldWidth, kRowTops[row] + kFieldHeight);
-      BTextControl* field =
-          NewDisplayField(code_panel_, name.c_str(), accessible_name.c_str(), FieldCode(col, digit), frame, "00");
+      BTextControl* field = NewDisplayField(code_panel_, name.c_str(), accessible_name.c_str(),
+                                            codes::kTimeCodeFields[row][column], frame, "00");
       StyleDisplayField(field, B_ALIGN_CENTER);  // the digits of a time code stand centred in their boxes
       time_code_fields_[row][column] = field;
     }
@@ -111,13 +102,13 @@ void MainMenuWindow::BuildTimeCodeFields() {
 void MainMenuWindow::HandleTimeCode(uint32 code) {
   static_assert(std::size(kFormats) == kTimeCodeFormatCount);
   for (size_t i = 0; i < std::size(kFormats); ++i)
-    if (kFormats[i].code == code) {
+    if (codes::kFormats[i] == code) {
       FormatFlags.fill(0);
       FormatFlags[i] = 1;
       return;
     }
-  if (code == kAdd || code == kSubtract) {
-    const uint8 add = code == kAdd ? 1 : 0;
+  if (code == codes::kAdd || code == codes::kSubtract) {
+    const uint8 add = code == codes::kAdd ? 1 : 0;
     if (AddFlag == add) return;
     AddFlag = add;
     // The minus sign is drawn larger, so that it weighs as much as the plus.

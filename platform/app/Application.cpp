@@ -16,6 +16,9 @@
 
 BApplication* be_app = nullptr;
 
+// Resources of a static library are linked only when named; this cannot stand in a namespace.
+static void LoadEmbeddedIcons() { Q_INIT_RESOURCE(tempori_icons); }
+
 namespace {
 
 void EnsureQtApplication() {
@@ -24,6 +27,7 @@ void EnsureQtApplication() {
   qt->setQuitOnLastWindowClosed(false);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   // The icons embedded in the executable, one file per size.
+  LoadEmbeddedIcons();
   QIcon icon;
   QDir icons(QStringLiteral(":/icons"));
   for (const QString& file : icons.entryList(QDir::Files)) icon.addFile(icons.filePath(file));

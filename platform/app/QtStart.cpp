@@ -1,8 +1,8 @@
 #include "platform/app/QtStart.h"
 
-#include <QApplication>
 #include <unistd.h>
 
+#include <QApplication>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 
 // Held in the format the screen is painted in, so that drawing it converts nothing.
 BBitmap::BBitmap(const QImage& image)
-    : image_(std::make_unique<QImage>(
-          image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32))) {}
+    : image_(std::make_unique<QImage>(image.convertToFormat(
+          image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32))) {}
 
 BBitmap::~BBitmap() = default;
 

@@ -8,8 +8,8 @@ enum : int32 { B_CONTROL_OFF = 0, B_CONTROL_ON = 1 };
 
 class BControl : public BView, public BInvoker {
  public:
-  BControl(BRect frame, const char* name, const char* label, BMessage* message, uint32 resizingMode,
-           uint32 flags, QWidget* widget);
+  BControl(BRect frame, const char* name, const char* label, BMessage* message, uint32 resizingMode, uint32 flags,
+           QWidget* widget);
 
   const char* Label() const { return label_.c_str(); }
   virtual void SetValue(int32 value) { value_ = value; }

@@ -34,7 +34,7 @@ class MnemonicStyle : public QProxyStyle {
       case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         ShowMnemonics(key->key() == Qt::Key_Alt ? event->type() == QEvent::KeyPress
-                                                 : key->modifiers().testFlag(Qt::AltModifier));
+                                                : key->modifiers().testFlag(Qt::AltModifier));
         break;
       }
       case QEvent::ApplicationStateChange:

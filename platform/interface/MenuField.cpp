@@ -7,9 +7,9 @@
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/PopUpMenu.h"
 
-BMenuField::BMenuField(BRect frame, const char* name, const char*, BPopUpMenu* menu, uint32 resizingMode,
-                       uint32 flags)
-    : BView(frame, name, resizingMode, flags, new QPushButton), menu_(menu),
+BMenuField::BMenuField(BRect frame, const char* name, const char*, BPopUpMenu* menu, uint32 resizingMode, uint32 flags)
+    : BView(frame, name, resizingMode, flags, new QPushButton),
+      menu_(menu),
       button_(static_cast<QPushButton*>(Widget())) {
   if (menu_ != nullptr) {
     button_->setMenu(menu_->QtMenu());

@@ -13,20 +13,22 @@ QString MenuText(const char* label) { return QString::fromUtf8(label).replace("&
 }  // namespace
 
 BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32 modifiers)
-    : BInvoker(message), label_(label ? label : ""), shortcut_(shortcut), modifiers_(modifiers),
+    : BInvoker(message),
+      label_(label ? label : ""),
+      shortcut_(shortcut),
+      modifiers_(modifiers),
       action_(new QAction(MenuText(label_.c_str()))) {
   if (shortcut_ != 0) {
     int key = std::toupper(static_cast<unsigned char>(shortcut_));
-    QKeyCombination combination = (modifiers_ & B_SHIFT_KEY) ? (Qt::CTRL | Qt::SHIFT | Qt::Key(key))
-                                                              : (Qt::CTRL | Qt::Key(key));
+    QKeyCombination combination =
+        (modifiers_ & B_SHIFT_KEY) ? (Qt::CTRL | Qt::SHIFT | Qt::Key(key)) : (Qt::CTRL | Qt::Key(key));
     action_->setShortcut(QKeySequence(combination));
   }
   QObject::connect(action_, &QAction::triggered, [this] { Invoke(); });
 }
 
 BMenuItem::BMenuItem(BMenu* submenu)
-    : BInvoker(nullptr), label_(submenu->Name()), submenu_(submenu),
-      action_(new QAction(MenuText(label_.c_str()))) {}
+    : BInvoker(nullptr), label_(submenu->Name()), submenu_(submenu), action_(new QAction(MenuText(label_.c_str()))) {}
 
 BMenuItem::BMenuItem() : action_(new QAction) { action_->setSeparator(true); }
 

@@ -11,8 +11,8 @@ QRadioButton* NewRadioButton(BControl* control, const char* label) {
 }
 }  // namespace
 
-BRadioButton::BRadioButton(BRect frame, const char* name, const char* label, BMessage* message,
-                           uint32 resizingMode, uint32 flags)
+BRadioButton::BRadioButton(BRect frame, const char* name, const char* label, BMessage* message, uint32 resizingMode,
+                           uint32 flags)
     : BControl(frame, name, label, message, resizingMode, flags, NewRadioButton(this, label)),
       button_(static_cast<QRadioButton*>(Widget())) {}
 

@@ -4,7 +4,7 @@ struct BPoint {
   float x = 0;
   float y = 0;
   constexpr BPoint() = default;
-  constexpr BPoint(float x, float y) : x(x), y(y) {}
+  constexpr BPoint(float at_x, float at_y) : x(at_x), y(at_y) {}
   bool operator==(const BPoint&) const = default;
 };
 
@@ -16,16 +16,13 @@ struct BRect {
   float bottom = -1;
 
   constexpr BRect() = default;
-  constexpr BRect(float left, float top, float right, float bottom)
-      : left(left), top(top), right(right), bottom(bottom) {}
+  constexpr BRect(float l, float t, float r, float b) : left(l), top(t), right(r), bottom(b) {}
 
   constexpr float Width() const { return right - left; }
   constexpr float Height() const { return bottom - top; }
   constexpr BPoint LeftTop() const { return {left, top}; }
   constexpr bool IsValid() const { return left <= right && top <= bottom; }
-  constexpr bool Contains(BPoint p) const {
-    return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
-  }
+  constexpr bool Contains(BPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
 
   void OffsetTo(float x, float y) {
     right += x - left;

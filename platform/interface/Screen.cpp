@@ -4,9 +4,7 @@
 #include <QScreen>
 
 namespace {
-QScreen* MainScreen() {
-  return QGuiApplication::instance() != nullptr ? QGuiApplication::primaryScreen() : nullptr;
-}
+QScreen* MainScreen() { return QGuiApplication::instance() != nullptr ? QGuiApplication::primaryScreen() : nullptr; }
 }  // namespace
 
 bool BScreen::IsValid() const { return MainScreen() != nullptr; }
@@ -15,5 +13,5 @@ BRect BScreen::Frame() const {
   QScreen* screen = MainScreen();
   if (screen == nullptr) return BRect(0, 0, 1023, 767);
   QRect r = screen->geometry();
-  return BRect(r.left(), r.top(), r.right(), r.bottom());
+  return BRect(float(r.left()), float(r.top()), float(r.right()), float(r.bottom()));
 }

@@ -64,8 +64,8 @@ platform::LineEdit* NewLineEdit(BTextControl* control, const char* text) {
 }
 }  // namespace
 
-BTextControl::BTextControl(BRect frame, const char* name, const char* label, const char* text,
-                           BMessage* message, uint32 resizingMode, uint32 flags)
+BTextControl::BTextControl(BRect frame, const char* name, const char* label, const char* text, BMessage* message,
+                           uint32 resizingMode, uint32 flags)
     : BControl(frame, name, label, message, resizingMode, flags, NewLineEdit(this, text)),
       edit_(static_cast<platform::LineEdit*>(Widget())),
       text_view_(std::make_unique<BTextView>(edit_)) {
@@ -95,6 +95,4 @@ void BTextControl::GetAlignment(alignment* label, alignment* text) const {
   if (text != nullptr) *text = text_alignment_;
 }
 
-int BTextControl::WidgetHeight() const {
-  return std::max(BView::WidgetHeight(), edit_->minimumSizeHint().height());
-}
+int BTextControl::WidgetHeight() const { return std::max(BView::WidgetHeight(), edit_->minimumSizeHint().height()); }

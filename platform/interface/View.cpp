@@ -31,7 +31,7 @@ QFont ToQFont(const BFont& font) {
 void ViewWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect& r = event->rect();
-  view_->Paint(&painter, BRect(r.left(), r.top(), r.right(), r.bottom()));
+  view_->Paint(&painter, BRect(float(r.left()), float(r.top()), float(r.right()), float(r.bottom())));
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* event) {
@@ -60,8 +60,7 @@ QBrush PatternBrush(const pattern& fill, rgb_color high, rgb_color low) {
   if (std::memcmp(fill.data, B_SOLID_LOW.data, 8) == 0) return QBrush(platform::ToQColor(low));
   QImage tile(8, 8, QImage::Format_ARGB32);
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x)
-      tile.setPixelColor(x, y, platform::ToQColor((fill.data[y] & (0x80 >> x)) ? high : low));
+    for (int x = 0; x < 8; ++x) tile.setPixelColor(x, y, platform::ToQColor((fill.data[y] & (0x80 >> x)) ? high : low));
   return QBrush(tile);
 }
 
@@ -133,8 +132,10 @@ void BView::AddChild(BView* child) {
   children_.push_back(child);
   child->parent_ = this;
   child->widget_->setParent(widget_);
-  if (window_ != nullptr) child->AttachTo(window_, widget_);
-  else child->PlaceWidget();
+  if (window_ != nullptr)
+    child->AttachTo(window_, widget_);
+  else
+    child->PlaceWidget();
 }
 
 bool BView::RemoveChild(BView* child) {

@@ -1,8 +1,13 @@
 #include "platform/interface/Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <algorithm>
 
@@ -13,13 +18,19 @@
 #include "platform/interface/FixedLook.h"
 #include "platform/interface/MenuBar.h"
 #include "platform/interface/View.h"
+#include "platform/storage/Entry.h"
 
 namespace platform {
 
 // The Qt top-level; closing it asks the window through its queue, as the close box does.
 class WindowWidget : public QWidget {
  public:
-  explicit WindowWidget(BWindow* window) : window_(window) { UseFixedLook(this); }
+  explicit WindowWidget(BWindow* window) : window_(window) {
+    UseFixedLook(this);
+    setAcceptDrops(true);
+  }
+
+  BWindow* Window() const { return window_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -42,14 +53,67 @@ class WindowWidget : public QWidget {
   BWindow* window_;
 };
 
+namespace {
+
+// The files of a drop, in the order given; other things dropped (text, addresses) are none.
+std::vector<entry_ref> DroppedFiles(const QMimeData* data) {
+  std::vector<entry_ref> refs;
+  if (data == nullptr || !data->hasUrls()) return refs;
+  for (const QUrl& url : data->urls()) {
+    entry_ref ref;
+    if (url.isLocalFile() && get_ref_for_path(url.toLocalFile().toUtf8().constData(), &ref) == B_OK)
+      refs.push_back(ref);
+  }
+  return refs;
+}
+
+// Files dropped anywhere on a window, on a text field too, go to the window as B_SIMPLE_DATA
+// rather than into the field as text.
+class FileDropFilter : public QObject {
+ public:
+  explicit FileDropFilter(QObject* application) : QObject(application) {}
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    auto* window = widget != nullptr ? dynamic_cast<WindowWidget*>(widget->window()) : nullptr;
+    auto* drop = static_cast<QDropEvent*>(event);
+    std::vector<entry_ref> refs = DroppedFiles(drop->mimeData());
+    if (window == nullptr || refs.empty()) return false;
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop) {
+      BMessage message(B_SIMPLE_DATA);
+      for (const entry_ref& ref : refs) message.AddRef("refs", &ref);
+      window->Window()->PostMessage(&message);
+    }
+    return true;
+  }
+};
+
+// Once per application object; the filter goes with it.
+void FilterFileDrops() {
+  static QPointer<FileDropFilter> filter;
+  if (filter != nullptr || qApp == nullptr) return;
+  filter = new FileDropFilter(qApp);
+  qApp->installEventFilter(filter);
+}
+
+}  // namespace
+
 }  // namespace platform
 
 BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags, uint32)
-    : BLooper(title), widget_(new platform::WindowWidget(this)), frame_(frame),
-      title_(title ? title : ""), flags_(flags) {
+    : BLooper(title),
+      widget_(new platform::WindowWidget(this)),
+      frame_(frame),
+      title_(title ? title : ""),
+      flags_(flags) {
   if (type == B_BORDERED_WINDOW) widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   widget_->setWindowTitle(QString::fromUtf8(title_.c_str()));
   PlaceWidget();
+  platform::FilterFileDrops();
   if (be_app != nullptr) be_app->AddWindow(this);
 }
 
@@ -112,8 +176,10 @@ void BWindow::PlaceWidget() {
 void BWindow::SizeWidget() {
   int width = int(frame_.Width()) + 1;
   int height = int(frame_.Height()) + 1;
-  if (flags_ & B_NOT_RESIZABLE) widget_->setFixedSize(width, height);
-  else widget_->resize(width, height);
+  if (flags_ & B_NOT_RESIZABLE)
+    widget_->setFixedSize(width, height);
+  else
+    widget_->resize(width, height);
 }
 
 void BWindow::ResizeTo(float width, float height) {

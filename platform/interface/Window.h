@@ -18,8 +18,7 @@ class WindowWidget;
 // A top-level window: a looper with a view tree. It is created hidden.
 class BWindow : public BLooper {
  public:
-  BWindow(BRect frame, const char* title, window_type type, uint32 flags,
-          uint32 workspaces = B_CURRENT_WORKSPACE);
+  BWindow(BRect frame, const char* title, window_type type, uint32 flags, uint32 workspaces = B_CURRENT_WORKSPACE);
   ~BWindow() override;
 
   virtual bool QuitRequested() { return true; }

@@ -38,6 +38,10 @@ struct PacketTotals {
   // Frames that decoding drops at the start (encoder delay) and at the end (padding).
   std::optional<int64> dropped_frames = 0;
   int64 bytes = 0;
+  int64 packets = 0;
+  // The time of the first packet that gives frames, and the frames of the last one.
+  std::optional<int64> frames_start;
+  int64 last_frames = 0;
   std::unique_ptr<AVVorbisParseContext, VorbisParserFree> vorbis;
 };
 
@@ -45,14 +49,19 @@ bool IsOgg(const AVFormatContext* context) { return std::strcmp(context->iformat
 bool IsMatroska(const AVFormatContext* context) { return std::strncmp(context->iformat->name, "matroska", 8) == 0; }
 bool IsCaf(const AVFormatContext* context) { return std::strcmp(context->iformat->name, "caf") == 0; }
 
-// A stream without a rate or channels is no sign of audio: the readers of bare streams (FLAC,
-// AC-3) take any bytes, an empty file too, under their file name extension. Neither is one
-// with a rate or channel count that no coding has.
-bool IsAudio(const AVStream* stream) {
-  const AVCodecParameters* codec = stream->codecpar;
-  return codec->codec_type == AVMEDIA_TYPE_AUDIO && (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0 &&
-         codec->sample_rate > 0 && codec->sample_rate <= kHighestFrameRate && codec->ch_layout.nb_channels > 0 &&
-         codec->ch_layout.nb_channels <= kMostChannels;
+// Without the bit reservoir every WMA packet holds one frame of the stream's frame length.
+bool HasWmaFramePerPacket(const AVCodecParameters* codec) {
+  // The coding's flags follow the set-up's first fields: 2 bytes of them in version 1, 4 in 2.
+  const int version = codec->codec_id == AV_CODEC_ID_WMAV1 ? 1 : codec->codec_id == AV_CODEC_ID_WMAV2 ? 2 : 0;
+  const int flags_at = version == 1 ? 2 : 4;
+  if (version == 0 || codec->extradata_size < flags_at + 2) return false;
+  constexpr int kBitReservoir = 2;
+  return (AV_RL16(codec->extradata + flags_at) & kBitReservoir) == 0;
+}
+
+// The first packet of these codings only primes the decoder's overlap: decoding gives no frames.
+bool PrimesTheDecoder(const AVCodecParameters* codec) {
+  return codec->codec_id == AV_CODEC_ID_VORBIS || HasWmaFramePerPacket(codec);
 }
 
 std::optional<int64> FramesOfStreamTicks(const AVStream* stream, int64 ticks) {
@@ -108,6 +117,8 @@ std::optional<int64> StatedFrames(AVFormatContext* context, const AVStream* stre
   if (codec->codec_id == AV_CODEC_ID_MP3 || stream->duration == AV_NOPTS_VALUE ||
       context->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE || IsMatroska(context))
     return std::nullopt;
+  // An ASF length counts the milliseconds its packets span, more than a WMA decoder gives.
+  if (HasWmaFramePerPacket(codec)) return std::nullopt;
   // A CAF container counts a short last ALAC packet in full.
   if (IsCaf(context) && codec->codec_id == AV_CODEC_ID_ALAC) return std::nullopt;
   std::optional<int64> frames = FramesOfStreamTicks(stream, stream->duration);
@@ -133,16 +144,20 @@ bool CountsBytesByPackets(const AVStream* stream) {
 int64 CodedFrames(const AVStream* stream, const AVPacket* packet, PacketTotals& totals) {
   AVCodecParameters* codec = stream->codecpar;
   switch (codec->codec_id) {
-    case AV_CODEC_ID_OPUS: return FramesInOpusPacket(packet->data, size_t(packet->size)) * codec->sample_rate / 48000;
-    case AV_CODEC_ID_FLAC: return FramesInFlacFrame(packet->data, size_t(packet->size));
+    case AV_CODEC_ID_OPUS:
+      return FramesInOpusPacket(packet->data, size_t(packet->size)) * codec->sample_rate / 48000;
+    case AV_CODEC_ID_FLAC:
+      return FramesInFlacFrame(packet->data, size_t(packet->size));
     case AV_CODEC_ID_VORBIS: {
-      // The first packet only primes the decoder's overlap: it gives no frames.
-      const bool first = totals.vorbis == nullptr;
-      if (first) totals.vorbis.reset(av_vorbis_parse_init(codec->extradata, codec->extradata_size));
+      if (totals.vorbis == nullptr) totals.vorbis.reset(av_vorbis_parse_init(codec->extradata, codec->extradata_size));
       if (totals.vorbis == nullptr) return 0;
-      const int frames = av_vorbis_parse_frame(totals.vorbis.get(), packet->data, packet->size);
-      return first ? 0 : std::max(0, frames);
+      return std::max(0, av_vorbis_parse_frame(totals.vorbis.get(), packet->data, packet->size));
     }
+    case AV_CODEC_ID_WMAV1:
+    case AV_CODEC_ID_WMAV2:
+      if (HasWmaFramePerPacket(codec))
+        return WmaFrameLength(codec->codec_id == AV_CODEC_ID_WMAV1 ? 1 : 2, codec->sample_rate);
+      return 0;
     default:
       // Plain samples by their size, codings of one frame length by that length.
       return av_get_audio_frame_duration2(codec, packet->size);
@@ -165,6 +180,7 @@ int64 FramesOfPacket(const AVStream* stream, const AVPacket* packet, PacketTotal
   std::optional<int64> timed = packet->duration > 0 ? FramesOfStreamTicks(stream, packet->duration) : std::nullopt;
   if (CountsSingleFrames(stream) && plausible(timed)) return *timed;
   const int64 coded = CodedFrames(stream, packet, totals);
+  if (totals.packets == 1 && PrimesTheDecoder(codec)) return 0;
   if (coded > 0 && coded <= kMostFramesInAPacket) return coded;
   return plausible(timed) ? *timed : 0;
 }
@@ -190,7 +206,12 @@ bool ScanPackets(AVFormatContext* context, Demuxer& demuxer, std::vector<PacketT
     if (size_t(packet->stream_index) >= totals.size()) totals.resize(size_t(packet->stream_index) + 1);
     PacketTotals& total = totals[size_t(packet->stream_index)];
     const AVStream* stream = context->streams[packet->stream_index];
-    const int64 frames = IsAudio(stream) ? FramesOfPacket(stream, packet, total) : 0;
+    ++total.packets;
+    const int64 frames = Demuxer::IsAudio(stream) ? FramesOfPacket(stream, packet, total) : 0;
+    if (frames > 0) {
+      if (!total.frames_start && packet->pts != AV_NOPTS_VALUE) total.frames_start = packet->pts;
+      total.last_frames = frames;
+    }
     if (total.frames) total.frames = AddFrames(*total.frames, frames);
     total.bytes = AddFrames(total.bytes, packet->size).value_or(total.bytes);
     if (total.dropped_frames) total.dropped_frames = AddFrames(*total.dropped_frames, DroppedFrames(packet, frames));
@@ -198,6 +219,21 @@ bool ScanPackets(AVFormatContext* context, Demuxer& demuxer, std::vector<PacketT
   }
   av_packet_free(&packet);
   return !demuxer.Cancelled();
+}
+
+// A Matroska Vorbis track records no padding of its last packet, but the segment's duration says
+// where its frames end, to the millisecond: believed when that lies within the last packet.
+int64 FramesToSegmentEnd(const AVFormatContext* context, const AVStream* stream, const PacketTotals& totals,
+                         int64 counted) {
+  if (context->duration == AV_NOPTS_VALUE || context->duration_estimation_method != AVFMT_DURATION_FROM_STREAM ||
+      !totals.frames_start)
+    return counted;
+  const int64 rate = stream->codecpar->sample_rate;
+  const std::optional<int64> end = platform::FramesOfTicks(context->duration, 1, AV_TIME_BASE, rate);
+  const std::optional<int64> start = FramesOfStreamTicks(stream, *totals.frames_start);
+  if (!end || !start || *end < *start) return counted;
+  const int64 stated = *end - *start;
+  return stated <= counted && stated >= counted - totals.last_frames ? stated : counted;
 }
 
 // Frames counted packet by packet, less what decoding drops; none when the count is not one a
@@ -208,7 +244,9 @@ std::optional<int64> CountedFrames(const AVFormatContext* context, const AVStrea
   // A Matroska Opus track states its pre-skip as a codec delay, not as frames to drop.
   if (stream->codecpar->codec_id == AV_CODEC_ID_OPUS && IsMatroska(context))
     dropped += std::max(0, stream->codecpar->initial_padding);
-  const int64 frames = std::max<int64>(0, *totals.frames - dropped);
+  int64 frames = std::max<int64>(0, *totals.frames - dropped);
+  if (stream->codecpar->codec_id == AV_CODEC_ID_VORBIS && IsMatroska(context))
+    frames = FramesToSegmentEnd(context, stream, totals, frames);
   if (frames > MostFramesInFile(context, stream)) return std::nullopt;
   return frames;
 }
@@ -257,7 +295,7 @@ FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel) 
   bool scan = false;
   for (unsigned i = 0; i < context->nb_streams; ++i) {
     AVStream* stream = context->streams[i];
-    if (IsAudio(stream)) {
+    if (Demuxer::IsAudio(stream)) {
       audio.push_back(stream);
       stated.push_back(StatedFrames(context, stream));
       const HeaderLengths header = LengthsFromHeaders(demuxer.FileDescriptor(), context, stream);

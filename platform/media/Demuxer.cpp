@@ -13,6 +13,7 @@ extern "C" {
 #include <mutex>
 
 #include "platform/media/Ac3Frames.h"
+#include "platform/media/FrameCount.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/PlainFile.h"
 
@@ -78,6 +79,23 @@ Demuxer::~Demuxer() {
     avio_context_free(&io_);
   }
   if (reader_.fd >= 0) close(reader_.fd);
+}
+
+// A stream without a rate or channels is no sign of audio: the readers of bare streams (FLAC,
+// AC-3) take any bytes, an empty file too, under their file name extension. Neither is one
+// with a rate or channel count that no coding has.
+bool Demuxer::IsAudio(const AVStream* stream) {
+  const AVCodecParameters* codec = stream->codecpar;
+  return codec->codec_type == AVMEDIA_TYPE_AUDIO && (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0 &&
+         codec->sample_rate > 0 && codec->sample_rate <= kHighestFrameRate && codec->ch_layout.nb_channels > 0 &&
+         codec->ch_layout.nb_channels <= kMostChannels;
+}
+
+AVStream* Demuxer::LastAudioStream() const {
+  AVStream* last = nullptr;
+  for (unsigned i = 0; context_ != nullptr && i < context_->nb_streams; ++i)
+    if (IsAudio(context_->streams[i])) last = context_->streams[i];
+  return last;
 }
 
 void Demuxer::AudioSeen() { reader_.budget = kBytesWithoutAudio; }

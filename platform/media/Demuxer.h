@@ -6,6 +6,7 @@
 
 struct AVFormatContext;
 struct AVIOContext;
+struct AVStream;
 struct entry_ref;
 
 namespace platform {
@@ -37,6 +38,11 @@ class Demuxer {
     int64 budget;
     const std::atomic<bool>* cancel;
   };
+
+  // A stream of sound: not cover art, and with a rate and channels that some coding has.
+  static bool IsAudio(const AVStream* stream);
+  // The last audio stream, the track the program uses; nullptr when there is none.
+  AVStream* LastAudioStream() const;
 
  private:
   status_t OpenAs(const char* path, const char* container);

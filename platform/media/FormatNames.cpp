@@ -21,8 +21,8 @@ std::string Upper(std::string name) {
 
 std::string ContainerName(const AVInputFormat* container, const AVCodecParameters* codec) {
   static const std::map<std::string, std::string> names = {
-      {"wav", "WAV"}, {"w64", "Wave64"}, {"flac", "FLAC"},     {"mp3", "MP3"}, {"ogg", "Ogg"},
-      {"mov", "MPEG-4"}, {"matroska", "Matroska"}, {"caf", "CAF"}, {"au", "AU"}, {"aac", "AAC"},
+      {"wav", "WAV"},    {"w64", "Wave64"},        {"flac", "FLAC"}, {"mp3", "MP3"}, {"ogg", "Ogg"},
+      {"mov", "MPEG-4"}, {"matroska", "Matroska"}, {"caf", "CAF"},   {"au", "AU"},   {"aac", "AAC"},
   };
   // The first of a list of names such as "mov,mp4,m4a".
   std::string key(container->name, std::strcspn(container->name, ","));
@@ -40,9 +40,9 @@ std::string CodingName(const AVCodecParameters* codec) {
     return std::to_string(bits) + (coding.floating ? "-bit float" : "-bit PCM");
   }
   static const std::map<AVCodecID, std::string> names = {
-      {AV_CODEC_ID_MP3, "MP3"},        {AV_CODEC_ID_MP2, "MP2"},       {AV_CODEC_ID_AAC, "AAC"},
-      {AV_CODEC_ID_ALAC, "ALAC"},      {AV_CODEC_ID_FLAC, "FLAC"},     {AV_CODEC_ID_VORBIS, "Vorbis"},
-      {AV_CODEC_ID_OPUS, "Opus"},      {AV_CODEC_ID_PCM_MULAW, "mu-law"}, {AV_CODEC_ID_PCM_ALAW, "A-law"},
+      {AV_CODEC_ID_MP3, "MP3"},   {AV_CODEC_ID_MP2, "MP2"},          {AV_CODEC_ID_AAC, "AAC"},
+      {AV_CODEC_ID_ALAC, "ALAC"}, {AV_CODEC_ID_FLAC, "FLAC"},        {AV_CODEC_ID_VORBIS, "Vorbis"},
+      {AV_CODEC_ID_OPUS, "Opus"}, {AV_CODEC_ID_PCM_MULAW, "mu-law"}, {AV_CODEC_ID_PCM_ALAW, "A-law"},
       {AV_CODEC_ID_AC3, "AC-3"},
   };
   auto found = names.find(codec->codec_id);

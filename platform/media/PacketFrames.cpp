@@ -30,9 +30,13 @@ int64 FramesInOpusPacket(const uint8_t* data, size_t size) {
   const unsigned toc = data[0];
   int64 frames = 0;
   switch (toc & 3) {
-    case 0: frames = 1; break;
+    case 0:
+      frames = 1;
+      break;
     case 1:
-    case 2: frames = 2; break;
+    case 2:
+      frames = 2;
+      break;
     default:
       if (size < 2) return 0;
       frames = data[1] & 0x3F;
@@ -62,6 +66,12 @@ int64 FramesStatedInAlacFrame(const uint8_t* data, size_t size) {
   uint64_t bits = 0;
   for (size_t i = 0; i < 7; ++i) bits = bits << 8 | data[i];
   return int64((bits >> 1) & 0xFFFFFFFFu);
+}
+
+int64 WmaFrameLength(int version, int64 rate) {
+  if (rate <= 16000) return 512;
+  if (rate <= 22050 || (rate <= 32000 && version == 1)) return 1024;
+  return 2048;
 }
 
 }  // namespace platform

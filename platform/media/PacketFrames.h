@@ -19,4 +19,8 @@ int64 FramesInFlacFrame(const uint8_t* data, size_t size);
 // one); 0 when it states none.
 int64 FramesStatedInAlacFrame(const uint8_t* data, size_t size);
 
+// The frames of one WMA frame (VERSION 1 or 2) at RATE: a packet without the bit reservoir holds
+// one such frame.
+int64 WmaFrameLength(int version, int64 rate);
+
 }  // namespace platform

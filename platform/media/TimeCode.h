@@ -5,13 +5,13 @@
 // The frame formats a time code counts in.
 enum timecode_type {
   B_TIMECODE_100 = 1,
-  B_TIMECODE_75 = 2,        // CD audio
-  B_TIMECODE_30 = 3,        // non-drop
+  B_TIMECODE_75 = 2,         // CD audio
+  B_TIMECODE_30 = 3,         // non-drop
   B_TIMECODE_30_DROP_2 = 4,  // NTSC drop-frame
   B_TIMECODE_30_DROP_4 = 5,  // Brazil
-  B_TIMECODE_25 = 6,        // PAL
-  B_TIMECODE_24 = 7,        // film
-  B_TIMECODE_18 = 8,        // Super 8
+  B_TIMECODE_25 = 6,         // PAL
+  B_TIMECODE_24 = 7,         // film
+  B_TIMECODE_18 = 8,         // Super 8
 };
 
 // A position within one day of time code, as hours, minutes, seconds and frames of a format.

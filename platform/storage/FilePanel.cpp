@@ -43,8 +43,7 @@ class FileDialog : public QFileDialog {
 }  // namespace
 
 BFilePanel::BFilePanel(file_panel_mode, BMessenger* target, const entry_ref* directory, uint32,
-                       bool allowMultipleSelection, BMessage* message, BRefFilter*, bool modal,
-                       bool hideWhenDone)
+                       bool allowMultipleSelection, BMessage* message, BRefFilter*, bool modal, bool hideWhenDone)
     : dialog_(std::make_unique<FileDialog>()),
       target_(target != nullptr ? *target : BMessenger(be_app)),
       message_(message != nullptr ? *message : BMessage(B_REFS_RECEIVED)),

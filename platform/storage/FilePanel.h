@@ -26,9 +26,9 @@ class BFilePanel {
   // message it is B_REFS_RECEIVED. Only files can be chosen (node flavours are not offered), and
   // FILTER must be null: every file is shown.
   explicit BFilePanel(file_panel_mode mode = B_OPEN_PANEL, BMessenger* target = nullptr,
-                      const entry_ref* directory = nullptr, uint32 nodeFlavors = 0,
-                      bool allowMultipleSelection = true, BMessage* message = nullptr,
-                      BRefFilter* filter = nullptr, bool modal = false, bool hideWhenDone = true);
+                      const entry_ref* directory = nullptr, uint32 nodeFlavors = 0, bool allowMultipleSelection = true,
+                      BMessage* message = nullptr, BRefFilter* filter = nullptr, bool modal = false,
+                      bool hideWhenDone = true);
   ~BFilePanel();
   BFilePanel(const BFilePanel&) = delete;
   BFilePanel& operator=(const BFilePanel&) = delete;

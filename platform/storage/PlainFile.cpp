@@ -33,8 +33,10 @@ bool IsMadeUpByTheKernel(int fd) {
     case DEVPTS_SUPER_MAGIC:
     case 0x62656570:  // configfs
     case 0x65735543:  // fusectl
-    case BINFMTFS_MAGIC: return true;
-    default: return false;
+    case BINFMTFS_MAGIC:
+      return true;
+    default:
+      return false;
   }
 }
 

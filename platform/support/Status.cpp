@@ -4,21 +4,48 @@
 
 const char* StatusText(status_t status) {
   switch (status) {
-    case B_OK: return "no error";
-    case B_NO_INIT: return "no file";
-    case B_BAD_TYPE: return "not a plain file";
-    case B_ENTRY_NOT_FOUND: return "file not found";
-    case B_PERMISSION_DENIED: return "file is read-only";
-    case B_NOT_SUPPORTED: return "disk keeps no attributes";
-    case B_DEVICE_FULL: return "disk is full";
-    case B_IO_ERROR: return "read or write error";
-    case B_MEDIA_NO_HANDLER: return "not an audio file";
-    case B_NO_MEMORY: return "out of memory";
-    case B_LINK_LIMIT: return "too many symbolic links";
-    case B_CANCELED: return "cancelled";
-    case B_NAME_NOT_FOUND: return "name not found";
-    case B_BAD_VALUE: return "bad value";
-    default: return "failed";
+    case B_OK:
+      return "no error";
+    case B_NO_INIT:
+      return "no file";
+    case B_BAD_TYPE:
+      return "not a plain file";
+    case B_ENTRY_NOT_FOUND:
+      return "file not found";
+    case B_PERMISSION_DENIED:
+      return "file is read-only";
+    case B_NOT_SUPPORTED:
+      return "disk keeps no attributes";
+    case B_DEVICE_FULL:
+      return "disk is full";
+    case B_IO_ERROR:
+      return "read or write error";
+    case B_MEDIA_NO_HANDLER:
+      return "not an audio file";
+    case B_NO_MEMORY:
+      return "out of memory";
+    case B_LINK_LIMIT:
+      return "too many symbolic links";
+    case B_CANCELED:
+      return "cancelled";
+    case B_BUSY:
+      return "file changed since it was opened";
+    case B_READ_ONLY_DEVICE:
+      return "disk is read-only";
+    case B_FILE_TOO_LARGE:
+      return "file too large";
+    case B_NOT_ALLOWED:
+      return "folder is read-only";
+    case B_MISMATCHED_VALUES:
+      return "audio would change";
+    case B_NO_TEMPO_TAG:
+      return "format has no tempo tag";
+    case B_NAME_NOT_FOUND:
+      return "name not found";
+    case B_BAD_VALUE:
+      return "bad value";
+    default:
+      return "failed";
   }
 }
 
@@ -26,18 +53,27 @@ status_t StatusFromErrno(int error) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
-    case ESTALE: return B_ENTRY_NOT_FOUND;
+    case ESTALE:
+      return B_ENTRY_NOT_FOUND;
     case EACCES:
     case EPERM:
-    case EROFS: return B_PERMISSION_DENIED;
-    case ENOTSUP: return B_NOT_SUPPORTED;
-    case ENODATA: return B_NAME_NOT_FOUND;
+    case EROFS:
+      return B_PERMISSION_DENIED;
+    case ENOTSUP:
+      return B_NOT_SUPPORTED;
+    case ENODATA:
+      return B_NAME_NOT_FOUND;
     case ENOSPC:
-    case EDQUOT: return B_DEVICE_FULL;
-    case EISDIR: return B_BAD_TYPE;
-    case ELOOP: return B_LINK_LIMIT;
+    case EDQUOT:
+      return B_DEVICE_FULL;
+    case EISDIR:
+      return B_BAD_TYPE;
+    case ELOOP:
+      return B_LINK_LIMIT;
     case EINVAL:
-    case ENAMETOOLONG: return B_BAD_VALUE;
-    default: return B_IO_ERROR;
+    case ENAMETOOLONG:
+      return B_BAD_VALUE;
+    default:
+      return B_IO_ERROR;
   }
 }

@@ -32,12 +32,18 @@ enum : status_t {
   B_NO_MEMORY = -14,
   B_LINK_LIMIT = -15,
   B_CANCELED = -16,
+  B_BUSY = -17,
+  B_READ_ONLY_DEVICE = -18,
+  B_FILE_TOO_LARGE = -19,
+  B_NOT_ALLOWED = -20,
+  B_MISMATCHED_VALUES = -21,
+  B_NO_TEMPO_TAG = -22,
 };
 
 using type_code = uint32;
 
 // A four-character message code, first character in the most significant byte.
 constexpr uint32 FourCC(const char (&code)[5]) {
-  return (uint32(uint8(code[0])) << 24) | (uint32(uint8(code[1])) << 16) |
-         (uint32(uint8(code[2])) << 8) | uint32(uint8(code[3]));
+  return (uint32(uint8(code[0])) << 24) | (uint32(uint8(code[1])) << 16) | (uint32(uint8(code[2])) << 8) |
+         uint32(uint8(code[3]));
 }

@@ -28,8 +28,10 @@ struct Expected {
 // A field the computation must leave alone is given as nullptr.
 void ExpectTexts(const LoopTexts& texts, const Expected& expected, const std::string& context) {
   auto expect = [&](const std::optional<std::string>& text, const char* want, const char* field) {
-    if (want == nullptr) EXPECT_FALSE(text.has_value()) << context << ' ' << field;
-    else EXPECT_EQ(text.value_or("<none>"), want) << context << ' ' << field;
+    if (want == nullptr)
+      EXPECT_FALSE(text.has_value()) << context << ' ' << field;
+    else
+      EXPECT_EQ(text.value_or("<none>"), want) << context << ' ' << field;
   };
   expect(texts.tempo, expected.tempo, "tempo");
   expect(texts.samples, expected.samples, "samples");
@@ -143,9 +145,8 @@ TEST(LoopLengthTest, ABarChangeDoublesOrHalvesOncePerWholeBarAndAtLeastOnce) {
   const struct {
     float tempo, old_bars, new_bars, expected;
   } cases[] = {
-      {120, 1, 3, 480},   {480, 3, 1, 120},    {120, 1, 1.5f, 240}, {120, 1, 1, 120},
-      {120, 2, 1.5f, 60}, {120, 1, 4.9f, 960}, {120, 1, -1, 30},   {120, 1, 0, 60},
-      {-120, 1, 2, -240}, {0, 1, 5, 0},
+      {120, 1, 3, 480},    {480, 3, 1, 120}, {120, 1, 1.5f, 240}, {120, 1, 1, 120},   {120, 2, 1.5f, 60},
+      {120, 1, 4.9f, 960}, {120, 1, -1, 30}, {120, 1, 0, 60},     {-120, 1, 2, -240}, {0, 1, 5, 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(calc::TempoForBarChange(c.tempo, c.old_bars, c.new_bars), c.expected)
@@ -158,9 +159,17 @@ TEST(LoopLengthTest, AHugeBarChangeEndsAtTheValueDoublingOrHalvingNoLongerChange
   const struct {
     float tempo, old_bars, new_bars, expected;
   } cases[] = {
-      {120, 1, 1e30f, kInf}, {120, 1e30f, 1, 0},     {120, 1, 1e9f, kInf},    {120, 1e9f, 1, 0},
-      {-120, 1, 1e9f, -kInf}, {kInf, 1e9f, 1, kInf}, {0, 1, 1e30f, 0},        {120, 1, kInf, kInf},
-      {120, kInf, 1, 0},      {120, -kInf, kInf, kInf}, {std::numeric_limits<float>::denorm_min(), 1, 1e30f, kInf},
+      {120, 1, 1e30f, kInf},
+      {120, 1e30f, 1, 0},
+      {120, 1, 1e9f, kInf},
+      {120, 1e9f, 1, 0},
+      {-120, 1, 1e9f, -kInf},
+      {kInf, 1e9f, 1, kInf},
+      {0, 1, 1e30f, 0},
+      {120, 1, kInf, kInf},
+      {120, kInf, 1, 0},
+      {120, -kInf, kInf, kInf},
+      {std::numeric_limits<float>::denorm_min(), 1, 1e30f, kInf},
   };
   for (const auto& c : cases)
     EXPECT_EQ(calc::TempoForBarChange(c.tempo, c.old_bars, c.new_bars), c.expected)
@@ -176,9 +185,9 @@ TEST(LoopLengthTest, BarButtonsStepOneBarAndStopAtOneOnTheWayDown) {
     bool up;
     float bars, tempo, expected_bars, expected_tempo;
   } cases[] = {
-      {true, 1, 120, 2, 240},      {true, 0.5f, 100, 1.5f, 200},  {true, 1e30f, 120, 1e30f, 240},
-      {true, kInf, 2e38f, kInf, kInf}, {false, 2, 240, 1, 120},  {false, 1, 120, 1, 120},
-      {false, 1.5f, 100, 0.5f, 50}, {false, 0.5f, 100, 0.5f, 100}, {false, -3, 100, -3, 100},
+      {true, 1, 120, 2, 240},          {true, 0.5f, 100, 1.5f, 200},  {true, 1e30f, 120, 1e30f, 240},
+      {true, kInf, 2e38f, kInf, kInf}, {false, 2, 240, 1, 120},       {false, 1, 120, 1, 120},
+      {false, 1.5f, 100, 0.5f, 50},    {false, 0.5f, 100, 0.5f, 100}, {false, -3, 100, -3, 100},
   };
   for (const auto& c : cases) {
     calc::BarStep step = c.up ? calc::OneBarMore(c.bars, c.tempo) : calc::OneBarLess(c.bars, c.tempo);

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "tests/fixtures/CommaLocale.h"
@@ -17,7 +16,10 @@ TEST(NumberTextTest, TwoDecimalsRoundedToNearest) {
     float value;
     const char* text;
   } cases[] = {
-      {120, "120.00"}, {46.875f, "46.88"}, {0.004f, "0.00"}, {-3.14159f, "-3.14"},
+      {120, "120.00"},
+      {46.875f, "46.88"},
+      {0.004f, "0.00"},
+      {-3.14159f, "-3.14"},
       {std::numeric_limits<float>::max(), "340282346638528859811704183484516925440.00"},
   };
   for (const auto& c : cases) EXPECT_EQ(calc::RealText(c.value), c.text);
@@ -33,8 +35,14 @@ TEST(NumberTextTest, IntegersTruncateTowardZeroSaturateAndShowNoValueWhenNotFini
     double value;
     const char* text;
   } cases[] = {
-      {97999.99, "97999"}, {-2.5, "-2"}, {-0.5, "0"}, {4e9, "2147483647"}, {-4e9, "-2147483648"},
-      {INFINITY, calc::kNoValueText}, {-INFINITY, calc::kNoValueText}, {NAN, calc::kNoValueText},
+      {97999.99, "97999"},
+      {-2.5, "-2"},
+      {-0.5, "0"},
+      {4e9, "2147483647"},
+      {-4e9, "-2147483648"},
+      {INFINITY, calc::kNoValueText},
+      {-INFINITY, calc::kNoValueText},
+      {NAN, calc::kNoValueText},
   };
   for (const auto& c : cases) EXPECT_EQ(calc::IntegerText(c.value), c.text) << c.value;
 }
@@ -52,9 +60,20 @@ TEST(NumberTextTest, WholeNumbersAreReadAsAtoiWouldWithoutItsOverflow) {
     const char* text;
     std::int32_t value;
   } cases[] = {
-      {"8", 8},   {" -3x", -3}, {"+12", 12}, {"1.9", 1}, {"1e3", 1}, {"0x10", 0}, {"abc", 0}, {"", 0}, {nullptr, 0},
-      {"2147483647", 2147483647}, {"2147483648", 2147483647}, {"-2147483649", -2147483647 - 1},
-      {"99999999999999999999999", 2147483647}, {"-99999999999999999999999", -2147483647 - 1},
+      {"8", 8},
+      {" -3x", -3},
+      {"+12", 12},
+      {"1.9", 1},
+      {"1e3", 1},
+      {"0x10", 0},
+      {"abc", 0},
+      {"", 0},
+      {nullptr, 0},
+      {"2147483647", 2147483647},
+      {"2147483648", 2147483647},
+      {"-2147483649", -2147483647 - 1},
+      {"99999999999999999999999", 2147483647},
+      {"-99999999999999999999999", -2147483647 - 1},
   };
   for (const auto& c : cases) EXPECT_EQ(calc::ReadInteger(c.text), c.value) << (c.text ? c.text : "null");
 }
@@ -64,9 +83,20 @@ TEST(NumberTextTest, TruncatedNumbersAreReadInDoublePrecisionAndSaturate) {
     const char* text;
     std::int32_t value;
   } cases[] = {
-      {"1.9", 1},           {"-2.5", -2},          {"abc", 0},         {"", 0},          {nullptr, 0},
-      {"1e3", 1000},        {"16777217", 16777217}, {"0x10", 16},       {"nan", 0},       {"-nan", 0},
-      {"inf", 2147483647},  {"-1e999", -2147483647 - 1}, {"1e12", 2147483647}, {"2147483647.9", 2147483647},
+      {"1.9", 1},
+      {"-2.5", -2},
+      {"abc", 0},
+      {"", 0},
+      {nullptr, 0},
+      {"1e3", 1000},
+      {"16777217", 16777217},
+      {"0x10", 16},
+      {"nan", 0},
+      {"-nan", 0},
+      {"inf", 2147483647},
+      {"-1e999", -2147483647 - 1},
+      {"1e12", 2147483647},
+      {"2147483647.9", 2147483647},
   };
   for (const auto& c : cases) EXPECT_EQ(calc::ReadTruncated(c.text), c.value) << (c.text ? c.text : "null");
 }

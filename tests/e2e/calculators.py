@@ -9,7 +9,7 @@ import pyatspi
 from tempori import Program, click, fail, field_texts, find, key, showing, type_into, wait_for, xdotool
 
 PANELS = ["Note Length Calc", "Loop/Sample Calc", "Time Code Calc", "Delay Calc", "Time Stretch Calc",
-          "Patch Change Calc", "Note Frequency Calc"]
+          "Patch Change Calc", "Note Frequency Calc", "File Tempo Calc"]
 
 
 def switch(program, shortcut, title, panel_name, size):

@@ -170,7 +170,7 @@ def stays_where_put(program, title):
         content_corner(program.window(title))))
     for shortcut, module in [("ctrl+l", "Loop/Sample"), ("ctrl+d", "Delay"), ("ctrl+s", "Time Stretch"),
                              ("ctrl+t", "Time Code"), ("ctrl+p", "Patch Change"), ("ctrl+f", "Note Frequency"),
-                             ("ctrl+n", "Note Length")]:
+                             ("ctrl+b", "File Tempo"), ("ctrl+n", "Note Length")]:
         key(shortcut)
         moved_to = content_corner(program.window(f"Tempori - {module}"))
         if moved_to != corner:

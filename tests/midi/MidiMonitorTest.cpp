@@ -1,5 +1,3 @@
-#include "midi/MidiFunctions.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,35 +5,37 @@
 #include <vector>
 
 #include "calc/NoteTable.h"
+#include "midi/MidiFunctions.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Window.h"
 #include "platform/midi/MidiPort.h"
 #include "tests/midi/FakeKeyboard.h"
 #include "tests/midi/JackServer.h"
 #include "tests/platform/AppFixture.h"
+#include "tests/platform/RecordingWindow.h"
 
 namespace {
 
 // Notes every code it handles, and the monitor's note or program number when it handles one.
-class RecordingWindow : public BWindow {
+class NumberRecordingWindow : public RecordingWindow {
  public:
-  RecordingWindow() : BWindow(BRect(0, 0, 99, 99), "recording", B_TITLED_WINDOW, 0) {}
-  void MessageReceived(BMessage* message) override {
-    codes.push_back(message->what);
+  NumberRecordingWindow() : RecordingWindow(BRect(0, 0, 99, 99)) {}
+  MidiMonitor* monitor = nullptr;
+  std::vector<int32> notes;
+  std::vector<int32> programs;
+
+ protected:
+  void Noted(BMessage* message) override {
     if (message->what == FourCC("nton")) notes.push_back(monitor->GetNoteNum());
     if (message->what == FourCC("pchg")) programs.push_back(monitor->GetProgNum());
   }
-  MidiMonitor* monitor = nullptr;
-  std::vector<uint32> codes;
-  std::vector<int32> notes;
-  std::vector<int32> programs;
 };
 
 class MidiMonitorTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    window_ = new RecordingWindow;
+    window_ = new NumberRecordingWindow;
     monitor_ = std::make_unique<MidiMonitor>(BMessenger(window_));
     window_->monitor = monitor_.get();
   }
@@ -51,8 +51,8 @@ class MidiMonitorTest : public AppFixture {
     port_ = std::make_unique<BMidiPort>(keyboard_->OutputPort().c_str());
     port_->Connect(monitor_.get());
     port_->Start();
-    ASSERT_TRUE(SendUntil(*keyboard_, NoteOn(1, 1, 64), [&] { return !window_->codes.empty(); }));
-    window_->codes.clear();
+    ASSERT_TRUE(SendUntil(*keyboard_, NoteOn(1, 1, 64), [&] { return !window_->received.empty(); }));
+    window_->received.clear();
     window_->notes.clear();
   }
   // Everything played before the sentinel, a program change, has arrived once it has (it is
@@ -60,10 +60,10 @@ class MidiMonitorTest : public AppFixture {
   void PlayThenSentinel(const std::vector<MidiBytes>& events) {
     for (const MidiBytes& event : events) keyboard_->Send(event);
     ASSERT_TRUE(SendUntil(*keyboard_, ProgramChange(1, 2), [&] { return !window_->programs.empty(); }));
-    std::erase(window_->codes, FourCC("pchg"));
+    std::erase(window_->received, FourCC("pchg"));
   }
 
-  RecordingWindow* window_ = nullptr;
+  NumberRecordingWindow* window_ = nullptr;
   std::unique_ptr<MidiMonitor> monitor_;
   std::unique_ptr<FakeKeyboard> keyboard_;
   std::unique_ptr<BMidiPort> port_;
@@ -78,25 +78,26 @@ TEST_F(MidiMonitorTest, APlayedNoteIsAnnouncedAndReadWhenTheWindowHandlesIt) {
     int32 note;
   } cases[] = {{NoteOn(1, 69, 100), 69}, {NoteOn(10, 0, 1), 0}, {NoteOn(16, 127, 127), 127}, {NoteOn(5, 60, 64), 60}};
   for (const auto& c : cases) {
-    window_->codes.clear();
+    window_->received.clear();
     ASSERT_TRUE(SendUntil(*keyboard_, c.event, [&] {
       return !window_->notes.empty() && window_->notes.back() == c.note;
     })) << c.note;
-    EXPECT_EQ(std::count(window_->codes.begin(), window_->codes.end(), FourCC("nton")),
-              ptrdiff_t(window_->codes.size()));
+    EXPECT_EQ(std::count(window_->received.begin(), window_->received.end(), FourCC("nton")),
+              ptrdiff_t(window_->received.size()));
   }
 }
 
 TEST_F(MidiMonitorTest, VelocityZeroIsANoteOffAndSendsNothing) {
   ConnectKeyboard();
   PlayThenSentinel({NoteOn(1, 69, 0), NoteOn(16, 0, 0), {0x80, 60, 64}});
-  EXPECT_TRUE(window_->codes.empty());
+  EXPECT_TRUE(window_->received.empty());
 }
 
 TEST_F(MidiMonitorTest, AProgramChangeIsKeptAndAnnounced) {
   ConnectKeyboard();
   ASSERT_TRUE(SendUntil(*keyboard_, ProgramChange(1, 74), [&] { return !window_->programs.empty(); }));
-  EXPECT_EQ(std::count(window_->codes.begin(), window_->codes.end(), FourCC("pchg")), ptrdiff_t(window_->codes.size()));
+  EXPECT_EQ(std::count(window_->received.begin(), window_->received.end(), FourCC("pchg")),
+            ptrdiff_t(window_->received.size()));
   EXPECT_EQ(std::count(window_->programs.begin(), window_->programs.end(), 74), ptrdiff_t(window_->programs.size()));
 }
 
@@ -109,7 +110,7 @@ TEST_F(MidiMonitorTest, EventsWhileTheirMessageWaitsAreFoldedIntoItAndItShowsThe
   }
   monitor_->NoteOn(2, 64, 0, 0);  // a note-off changes nothing
   RunUntilIdle();
-  EXPECT_EQ(window_->codes, (std::vector<uint32>{FourCC("nton"), FourCC("pchg")}));
+  EXPECT_EQ(window_->received, (std::vector<uint32>{FourCC("nton"), FourCC("pchg")}));
   EXPECT_EQ(window_->notes, (std::vector<int32>{127}));
   EXPECT_EQ(window_->programs, (std::vector<int32>{0}));
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QWidget>
 #include <QAccessibleActionInterface>
+#include <QWidget>
 #include <vector>
 
 #include "platform/app/Message.h"
@@ -15,15 +15,9 @@
 #include "platform/interface/TextControl.h"
 #include "platform/interface/Window.h"
 #include "tests/platform/AppFixture.h"
+#include "tests/platform/RecordingWindow.h"
 
 namespace {
-
-class RecordingWindow : public BWindow {
- public:
-  RecordingWindow() : BWindow(BRect(0, 0, 299, 199), "accessible", B_TITLED_WINDOW, 0) {}
-  void MessageReceived(BMessage* message) override { received.push_back(message->what); }
-  std::vector<uint32> received;
-};
 
 // What assistive technology reads of the views, through the toolkit's accessibility layer.
 class AccessibleTest : public AppFixture {

@@ -1,3 +1,5 @@
+#include "platform/interface/Bitmap.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,7 +12,6 @@
 #include <string>
 
 #include "platform/app/Roster.h"
-#include "platform/interface/Bitmap.h"
 #include "platform/interface/View.h"
 #include "platform/interface/Window.h"
 #include "platform/translation/TranslationUtils.h"
@@ -85,7 +86,8 @@ TEST_F(BitmapTest, MissingEmptyAndUnreadableFilesGiveNoBitmap) {
 // Draws one bitmap at a pen position.
 class BitmapView : public BView {
  public:
-  explicit BitmapView(const BBitmap* bitmap) : BView(BRect(0, 0, 19, 19), "bitmap", B_FOLLOW_NONE, B_WILL_DRAW), bitmap_(bitmap) {}
+  explicit BitmapView(const BBitmap* bitmap)
+      : BView(BRect(0, 0, 19, 19), "bitmap", B_FOLLOW_NONE, B_WILL_DRAW), bitmap_(bitmap) {}
   void Draw(BRect) override {
     MovePenTo(3, 4);
     DrawBitmap(bitmap_);

@@ -23,21 +23,15 @@
 #include "platform/interface/Window.h"
 #include "tests/LabelFits.h"
 #include "tests/platform/AppFixture.h"
+#include "tests/platform/RecordingWindow.h"
 
 namespace {
-
-class ControlWindow : public BWindow {
- public:
-  ControlWindow() : BWindow(BRect(0, 0, 299, 199), "controls", B_TITLED_WINDOW, 0) {}
-  void MessageReceived(BMessage* message) override { received.push_back(message->what); }
-  std::vector<uint32> received;
-};
 
 class ControlTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    window_ = new ControlWindow;
+    window_ = new RecordingWindow;
     panel_ = new BView(BRect(0, 0, 299, 199), "panel", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
     window_->AddChild(panel_);
     window_->Show();
@@ -46,7 +40,7 @@ class ControlTest : public AppFixture {
     RunUntilIdle();
     return window_->received;
   }
-  ControlWindow* window_ = nullptr;
+  RecordingWindow* window_ = nullptr;
   BView* panel_ = nullptr;
 };
 

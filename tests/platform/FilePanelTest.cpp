@@ -1,10 +1,12 @@
+#include "platform/storage/FilePanel.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
@@ -17,7 +19,6 @@
 #include "platform/app/Looper.h"
 #include "platform/app/Message.h"
 #include "platform/storage/Entry.h"
-#include "platform/storage/FilePanel.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,6 @@
 // The counting behind the probe: checked arithmetic, and the frames that packets state.
+#include "platform/media/FrameCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "platform/media/Ac3Frames.h"
-#include "platform/media/FrameCount.h"
 #include "platform/media/PacketFrames.h"
 
 namespace {

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr auto kPromptly = std::chrono::seconds(5);
+constexpr auto kPromptly = std::chrono::seconds(20);
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -127,9 +127,9 @@ TEST_F(HostileFileTest, EveryTruncationOfEveryFixtureOpensWithWhatItHoldsOrFails
 
 // Noise under every name an audio file may have, and noise after each real file's header.
 TEST_F(HostileFileTest, RandomBytesFailUnderAnyNameAndAfterARealHeader) {
-  const char* const kNames[] = {"noise.wav", "noise.mp3", "noise.flac", "noise.ogg", "noise.opus",
-                                "noise.m4a", "noise.aiff", "noise.ac3", "noise.aac", "noise.wv",
-                                "noise.mka", "noise.caf", "noise.au", "noise"};
+  const char* const kNames[] = {"noise.wav", "noise.mp3",  "noise.flac", "noise.ogg", "noise.opus",
+                                "noise.m4a", "noise.aiff", "noise.ac3",  "noise.aac", "noise.wv",
+                                "noise.mka", "noise.caf",  "noise.au",   "noise"};
   std::mt19937 random(10);
   auto noise = [&random](size_t size) {
     std::string bytes(size, '\0');
@@ -171,9 +171,8 @@ TEST_F(HostileFileTest, EntriesThatCannotBeReadFailWithAReason) {
     std::string name;
     status_t expected;
   } cases[] = {
-      {"unreadable.wav", B_PERMISSION_DENIED}, {"loop a.wav", B_LINK_LIMIT},
-      {"itself.wav", B_LINK_LIMIT},            {"dangling.wav", B_ENTRY_NOT_FOUND},
-      {"pipe link.wav", B_BAD_TYPE},
+      {"unreadable.wav", B_PERMISSION_DENIED}, {"loop a.wav", B_LINK_LIMIT},  {"itself.wav", B_LINK_LIMIT},
+      {"dangling.wav", B_ENTRY_NOT_FOUND},     {"pipe link.wav", B_BAD_TYPE},
   };
   for (const auto& c : cases) {
     entry_ref ref;

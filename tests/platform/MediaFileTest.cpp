@@ -1,3 +1,5 @@
+#include "platform/media/MediaFile.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -5,7 +7,6 @@
 #include <random>
 #include <string>
 
-#include "platform/media/MediaFile.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/File.h"
 #include "tests/fixtures/Fixtures.h"
@@ -147,6 +148,25 @@ TEST(MediaFileTest, FrameCountsAre64Bit) {
   EXPECT_EQ(report.duration, int64(kFrames / 8000 * 1000000));
 }
 
+// ASF records no WMA delay or padding: a file counts what decoding it gives, one frame per packet
+// but the first, whose length depends on the rate and the coding's version.
+TEST(MediaFileTest, WmaFilesCountWhatDecodingGives) {
+  TempDir dir;
+  for (const char* coding : {"wmav1", "wmav2"}) {
+    for (const char* rate : {"8000", "16000", "22050", "32000", "44100", "48000"}) {
+      const std::string path = dir.Path(std::string(rate) + "." + coding + ".wma");
+      const std::string decoded = path + ".raw";
+      ASSERT_TRUE(RunFfmpeg({"-f", "lavfi", "-i", std::string("sine=sample_rate=") + rate + ":duration=0.5", "-ac", "2",
+                             "-c:a", coding, path}))
+          << path;
+      ASSERT_TRUE(RunFfmpeg({"-i", path, "-f", "s16le", decoded})) << path;
+      TrackReport report = ReportFor(path);
+      ASSERT_EQ(report.track_status, B_OK) << path;
+      EXPECT_EQ(report.frames, int64(FileBytes(decoded).size() / 4)) << path;
+    }
+  }
+}
+
 TEST(MediaFileTest, TruncatedFilesCountTheFramesTheyHold) {
   TempDir dir;
   struct Case {
@@ -174,7 +194,7 @@ TEST(MediaFileTest, TruncatedFilesCountTheFramesTheyHold) {
 TEST(MediaFileTest, AnyFileNameOpens) {
   TempDir dir;
   for (const char* name : {"it's a \"take\".flac", "Übung – ½ tempo.mp3", "  spaced  out  .wav", "take:1.wav"}) {
-    std::string fixture = fs::path(name).extension() == ".flac" ? "flac.flac"
+    std::string fixture = fs::path(name).extension() == ".flac"  ? "flac.flac"
                           : fs::path(name).extension() == ".mp3" ? "mp3-cbr128.mp3"
                                                                  : "wav-s16.wav";
     fs::copy_file(FixturePath(fixture), dir.Path(name));
@@ -225,12 +245,18 @@ TEST(MediaFileTest, WhatIsNotAudioFailsQuietly) {
     const char* name;
     status_t expected;
   } cases[] = {
-      {"empty.wav", B_MEDIA_NO_HANDLER},     {"noise.mp3", B_MEDIA_NO_HANDLER},
-      {"notes.txt", B_MEDIA_NO_HANDLER},     {"lyrics.srt", B_MEDIA_NO_HANDLER},
-      {"header only.wav", B_MEDIA_NO_HANDLER}, {"cut.m4a", B_MEDIA_NO_HANDLER},
-      {"list.m3u8", B_MEDIA_NO_HANDLER},     {"remote.m3u8", B_MEDIA_NO_HANDLER},
-      {"concat.ffconcat", B_MEDIA_NO_HANDLER}, {"cover.png", B_MEDIA_NO_HANDLER},
-      {"pipe.wav", B_BAD_TYPE},              {"folder.wav", B_BAD_TYPE},
+      {"empty.wav", B_MEDIA_NO_HANDLER},
+      {"noise.mp3", B_MEDIA_NO_HANDLER},
+      {"notes.txt", B_MEDIA_NO_HANDLER},
+      {"lyrics.srt", B_MEDIA_NO_HANDLER},
+      {"header only.wav", B_MEDIA_NO_HANDLER},
+      {"cut.m4a", B_MEDIA_NO_HANDLER},
+      {"list.m3u8", B_MEDIA_NO_HANDLER},
+      {"remote.m3u8", B_MEDIA_NO_HANDLER},
+      {"concat.ffconcat", B_MEDIA_NO_HANDLER},
+      {"cover.png", B_MEDIA_NO_HANDLER},
+      {"pipe.wav", B_BAD_TYPE},
+      {"folder.wav", B_BAD_TYPE},
       {"missing.wav", B_ENTRY_NOT_FOUND},
   };
   int descriptors = CountOpenDescriptors();

@@ -1,3 +1,5 @@
+#include "platform/interface/Menu.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "platform/app/Message.h"
-#include "platform/interface/Menu.h"
 #include "platform/interface/MenuBar.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/Window.h"

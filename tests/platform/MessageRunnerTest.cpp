@@ -1,3 +1,5 @@
+#include "platform/app/MessageRunner.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -7,24 +9,22 @@
 
 #include "platform/Testing.h"
 #include "platform/app/Message.h"
-#include "platform/app/MessageRunner.h"
 #include "platform/interface/Window.h"
 #include "platform/kernel/OS.h"
 #include "tests/platform/AppFixture.h"
+#include "tests/platform/RecordingWindow.h"
 
 namespace {
 
 // Records every code it handles, with the clock's time.
-class ClockedWindow : public BWindow {
+// Notes when each code arrived, too.
+class ClockedWindow : public RecordingWindow {
  public:
-  ClockedWindow() : BWindow(BRect(0, 0, 99, 99), "clocked", B_TITLED_WINDOW, 0) {}
-  void MessageReceived(BMessage* message) override {
-    codes.push_back(message->what);
-    times.push_back(system_time());
-  }
-
-  std::vector<uint32> codes;
+  ClockedWindow() : RecordingWindow(BRect(0, 0, 99, 99)) {}
   std::vector<bigtime_t> times;
+
+ protected:
+  void Noted(BMessage*) override { times.push_back(system_time()); }
 };
 
 class MessageRunnerTest : public AppFixture {
@@ -50,7 +50,7 @@ TEST_F(MessageRunnerTest, TheMessageComesOnceWhenTheClockReachesTheDelayAndTheQu
   AdvanceTestClock(999'999);
   window_->PostMessage(FourCC("bbbb"));
   RunUntilIdle();
-  EXPECT_EQ(window_->codes, (std::vector<uint32>{FourCC("aaaa"), FourCC("bbbb")}));
+  EXPECT_EQ(window_->received, (std::vector<uint32>{FourCC("aaaa"), FourCC("bbbb")}));
 
   AdvanceTestClock(1);
   window_->PostMessage(FourCC("cccc"));
@@ -58,7 +58,7 @@ TEST_F(MessageRunnerTest, TheMessageComesOnceWhenTheClockReachesTheDelayAndTheQu
   AdvanceTestClock(5'000'000);
   RunUntilIdle();
   // Due before 'cccc' was handled, it queues behind it; and it comes only once.
-  EXPECT_EQ(window_->codes, (std::vector<uint32>{FourCC("aaaa"), FourCC("bbbb"), FourCC("cccc"), FourCC("wake")}));
+  EXPECT_EQ(window_->received, (std::vector<uint32>{FourCC("aaaa"), FourCC("bbbb"), FourCC("cccc"), FourCC("wake")}));
 }
 
 TEST_F(MessageRunnerTest, RunnersDueAtOnceKeepTheirOrderAndADeletedOneSendsNothing) {
@@ -66,12 +66,10 @@ TEST_F(MessageRunnerTest, RunnersDueAtOnceKeepTheirOrderAndADeletedOneSendsNothi
   BMessage first(FourCC("frst")), second(FourCC("scnd")), dropped(FourCC("drop"));
   BMessageRunner later(BMessenger(window_), &second, 20);
   BMessageRunner sooner(BMessenger(window_), &first, 10);
-  {
-    BMessageRunner deleted(BMessenger(window_), &dropped, 5);
-  }
+  { BMessageRunner deleted(BMessenger(window_), &dropped, 5); }
   AdvanceTestClock(20);
   RunUntilIdle();
-  EXPECT_EQ(window_->codes, (std::vector<uint32>{FourCC("frst"), FourCC("scnd")}));
+  EXPECT_EQ(window_->received, (std::vector<uint32>{FourCC("frst"), FourCC("scnd")}));
 }
 
 TEST_F(MessageRunnerTest, WithoutATargetOrAMessageItFailsAndAClosedTargetGetsNothing) {
@@ -93,9 +91,8 @@ TEST_F(MessageRunnerTest, OnTheRealClockTheEventLoopDeliversItAfterTheDelay) {
   QTimer guard;
   guard.setSingleShot(true);
   guard.start(5000);
-  while (window_->codes.empty() && guard.isActive())
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  ASSERT_EQ(window_->codes, std::vector<uint32>{FourCC("wake")});
+  while (window_->received.empty() && guard.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  ASSERT_EQ(window_->received, std::vector<uint32>{FourCC("wake")});
   EXPECT_GE(window_->times[0] - start, 50'000);
 }
 

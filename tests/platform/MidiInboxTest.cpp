@@ -30,7 +30,8 @@ class SlowReceiver {
   // Waits until the event has come, or five seconds have passed.
   bool WaitFor(const Bytes& event) {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::seconds(5), [&] { return !events_.empty() && events_.back() == event; });
+    return changed_.wait_for(lock, std::chrono::seconds(5),
+                             [&] { return !events_.empty() && events_.back() == event; });
   }
   bool WaitForCount(size_t count) {
     std::unique_lock lock(mutex_);

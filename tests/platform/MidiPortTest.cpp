@@ -107,14 +107,18 @@ TEST_F(MidiPortTest, OpensByTheWholeNameOrItsStart) {
 
 TEST_F(MidiPortTest, PassesOnNoteOnsAndProgramChangesOfEveryChannel) {
   OpenKeyboard();
-  SendThenSentinel({::NoteOn(1, 69, 100), ::NoteOn(10, 0, 1), ::NoteOn(16, 127, 127), ::NoteOn(2, 60, 0),
-                    {0x80, 69, 0},         // note-off
-                    {0xB0, 7, 100},        // control change
-                    ::ProgramChange(16, 0), ::ProgramChange(3, 127)});
-  EXPECT_EQ(consumer_.Events(), (std::vector<MidiBytes>{::NoteOn(1, 69, 100), ::NoteOn(10, 0, 1),
-                                                         ::NoteOn(16, 127, 127), ::NoteOn(2, 60, 0),
-                                                         ::ProgramChange(16, 0), ::ProgramChange(3, 127),
-                                                         ::ProgramChange(1, 98)}));
+  SendThenSentinel({::NoteOn(1, 69, 100),
+                    ::NoteOn(10, 0, 1),
+                    ::NoteOn(16, 127, 127),
+                    ::NoteOn(2, 60, 0),
+                    {0x80, 69, 0},   // note-off
+                    {0xB0, 7, 100},  // control change
+                    ::ProgramChange(16, 0),
+                    ::ProgramChange(3, 127)});
+  EXPECT_EQ(
+      consumer_.Events(),
+      (std::vector<MidiBytes>{::NoteOn(1, 69, 100), ::NoteOn(10, 0, 1), ::NoteOn(16, 127, 127), ::NoteOn(2, 60, 0),
+                              ::ProgramChange(16, 0), ::ProgramChange(3, 127), ::ProgramChange(1, 98)}));
 }
 
 TEST_F(MidiPortTest, PassesNothingOnWhileStopped) {
@@ -139,7 +143,12 @@ TEST_F(MidiPortTest, PassesNothingOnWhileStopped) {
   port_->Start();
   keyboard_->Send(::ProgramChange(1, 98));
   ASSERT_TRUE(RunUntil([&] { return consumer_.Holds(::ProgramChange(1, 98)); }));
-  EXPECT_EQ(consumer_.Events(), (std::vector<MidiBytes>{::ProgramChange(1, 98)}));
+  // A marker may still be on its way to the port's own thread when it starts again; the ten
+  // programs sent while it was stopped never arrive.
+  std::vector<MidiBytes> passed_on;
+  for (const MidiBytes& event : consumer_.Events())
+    if (event != ::ProgramChange(1, 91) && event != ::ProgramChange(1, 92)) passed_on.push_back(event);
+  EXPECT_EQ(passed_on, (std::vector<MidiBytes>{::ProgramChange(1, 98)}));
 }
 
 TEST_F(MidiPortTest, ReopeningTheOpenPortKeepsItsEventsComing) {
@@ -161,9 +170,9 @@ TEST_F(MidiPortTest, ProgramChangesGoOutThroughTheSameDevice) {
   ASSERT_TRUE(HandshakeOut(*keyboard_, [&](int program) { port_->ProgramChange(1, uchar(program)); }));
   port_->ProgramChange(16, 127);
   port_->ProgramChange(1, 0);
-  port_->ProgramChange(0, 3);     // channels count from 1
+  port_->ProgramChange(0, 3);  // channels count from 1
   port_->ProgramChange(17, 3);
-  port_->ProgramChange(1, 128);   // not a data byte
+  port_->ProgramChange(1, 128);  // not a data byte
   port_->ProgramChange(1, 97);
   ExpectSentOnly({::ProgramChange(16, 127), ::ProgramChange(1, 0)});
   EXPECT_TRUE(other.Received().empty());

@@ -1,3 +1,5 @@
+#include "platform/interface/TextControl.h"
+
 #include <gtest/gtest.h>
 
 #include <QFocusEvent>
@@ -6,24 +8,17 @@
 #include <vector>
 
 #include "platform/app/Message.h"
-#include "platform/interface/TextControl.h"
 #include "platform/interface/Window.h"
 #include "tests/platform/AppFixture.h"
+#include "tests/platform/RecordingWindow.h"
 
 namespace {
-
-class CountingWindow : public BWindow {
- public:
-  CountingWindow() : BWindow(BRect(0, 0, 199, 99), "fields", B_TITLED_WINDOW, 0) {}
-  void MessageReceived(BMessage* message) override { received.push_back(message->what); }
-  std::vector<uint32> received;
-};
 
 class TextControlTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    window_ = new CountingWindow;
+    window_ = new RecordingWindow(BRect(0, 0, 199, 99));
     field_ = new BTextControl(BRect(10, 10, 90, 20), "field", nullptr, "start", new BMessage(FourCC("fld1")));
     window_->AddChild(field_);
     window_->Show();
@@ -40,7 +35,7 @@ class TextControlTest : public AppFixture {
     return window_->received.size();
   }
 
-  CountingWindow* window_ = nullptr;
+  RecordingWindow* window_ = nullptr;
   BTextControl* field_ = nullptr;
   QLineEdit* edit_ = nullptr;
 };

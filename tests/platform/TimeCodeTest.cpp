@@ -175,35 +175,26 @@ TEST(TimeCodeTest, FieldsOutsideTheirRangesAreNormalised) {
     Fields fields;
     const char* text;
   } cases[] = {
-      {B_TIMECODE_25, {0, 0, 75, 0}, "00:01:15:00"},
-      {B_TIMECODE_25, {0, 0, 0, 40}, "00:00:01:15"},
-      {B_TIMECODE_25, {0, 90, 0, 0}, "01:30:00:00"},
-      {B_TIMECODE_25, {25, 0, 0, 0}, "01:00:00:00"},
-      {B_TIMECODE_25, {48, 0, 0, 0}, "00:00:00:00"},
-      {B_TIMECODE_25, {0, 0, 0, -1}, "23:59:59:24"},
-      {B_TIMECODE_25, {0, 0, -1, 0}, "23:59:59:00"},
-      {B_TIMECODE_25, {0, -1, 0, 0}, "23:59:00:00"},
-      {B_TIMECODE_25, {-1, 0, 0, 0}, "23:00:00:00"},
-      {B_TIMECODE_25, {1, -30, 90, 50}, "00:31:32:00"},
-      {B_TIMECODE_30_DROP_2, {0, 0, 0, 1800}, "00:01:00:02"},
-      {B_TIMECODE_30_DROP_2, {0, 0, 59, 30}, "00:01:00:02"},
-      {B_TIMECODE_30_DROP_2, {0, 1, 0, -1}, "00:00:59:29"},
-      {B_TIMECODE_30_DROP_2, {0, 0, 75, 0}, "00:01:15:00"},
-      {B_TIMECODE_30_DROP_2, {0, 1, 0, 31}, "00:01:01:01"},
-      {B_TIMECODE_30_DROP_2, {0, 0, 0, -1}, "23:59:59:29"},
+      {B_TIMECODE_25, {0, 0, 75, 0}, "00:01:15:00"},          {B_TIMECODE_25, {0, 0, 0, 40}, "00:00:01:15"},
+      {B_TIMECODE_25, {0, 90, 0, 0}, "01:30:00:00"},          {B_TIMECODE_25, {25, 0, 0, 0}, "01:00:00:00"},
+      {B_TIMECODE_25, {48, 0, 0, 0}, "00:00:00:00"},          {B_TIMECODE_25, {0, 0, 0, -1}, "23:59:59:24"},
+      {B_TIMECODE_25, {0, 0, -1, 0}, "23:59:59:00"},          {B_TIMECODE_25, {0, -1, 0, 0}, "23:59:00:00"},
+      {B_TIMECODE_25, {-1, 0, 0, 0}, "23:00:00:00"},          {B_TIMECODE_25, {1, -30, 90, 50}, "00:31:32:00"},
+      {B_TIMECODE_30_DROP_2, {0, 0, 0, 1800}, "00:01:00:02"}, {B_TIMECODE_30_DROP_2, {0, 0, 59, 30}, "00:01:00:02"},
+      {B_TIMECODE_30_DROP_2, {0, 1, 0, -1}, "00:00:59:29"},   {B_TIMECODE_30_DROP_2, {0, 0, 75, 0}, "00:01:15:00"},
+      {B_TIMECODE_30_DROP_2, {0, 1, 0, 31}, "00:01:01:01"},   {B_TIMECODE_30_DROP_2, {0, 0, 0, -1}, "23:59:59:29"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Text(Code(c.fields, c.type)), c.text)
-        << c.type << ": " << c.fields.hours << " " << c.fields.minutes << " " << c.fields.seconds << " "
-        << c.fields.frames;
+    EXPECT_EQ(Text(Code(c.fields, c.type)), c.text) << c.type << ": " << c.fields.hours << " " << c.fields.minutes
+                                                    << " " << c.fields.seconds << " " << c.fields.frames;
 }
 
 TEST(TimeCodeTest, ExtremeFieldsStayDefinedAndInRange) {
   EXPECT_EQ(Text(Code({kMax, 0, 0, 0}, B_TIMECODE_25)), "07:00:00:00");
   EXPECT_EQ(Text(Code({kMin, 0, 0, 0}, B_TIMECODE_25)), "16:00:00:00");
   EXPECT_EQ(Text(Code({0, 0, 0, kMax}, B_TIMECODE_100)), "13:13:56:47");
-  const timecode_type types[] = {B_TIMECODE_18, B_TIMECODE_24, B_TIMECODE_25, B_TIMECODE_30, B_TIMECODE_30_DROP_2,
-                                 B_TIMECODE_30_DROP_4, B_TIMECODE_75, B_TIMECODE_100};
+  const timecode_type types[] = {B_TIMECODE_18,        B_TIMECODE_24,        B_TIMECODE_25, B_TIMECODE_30,
+                                 B_TIMECODE_30_DROP_2, B_TIMECODE_30_DROP_4, B_TIMECODE_75, B_TIMECODE_100};
   const int rates[] = {18, 24, 25, 30, 30, 30, 75, 100};
   for (size_t i = 0; i < std::size(types); ++i) {
     for (int value : {kMax, kMin}) {

@@ -1,9 +1,10 @@
+#include "platform/interface/View.h"
+
 #include <gtest/gtest.h>
 
 #include <QWidget>
 #include <vector>
 
-#include "platform/interface/View.h"
 #include "platform/interface/Window.h"
 #include "tests/platform/AppFixture.h"
 

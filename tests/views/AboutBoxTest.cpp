@@ -26,7 +26,8 @@ class AboutBoxTest : public PanelFixture {
   bool Shown() const { return !About()->IsHidden() && WidgetOf(About())->isVisible(); }
   int AboutWindows() const {
     int count = 0;
-    for (int32 i = 0; i < app_->CountWindows(); ++i) count += dynamic_cast<AboutBoxWindow*>(app_->WindowAt(i)) != nullptr;
+    for (int32 i = 0; i < app_->CountWindows(); ++i)
+      count += dynamic_cast<AboutBoxWindow*>(app_->WindowAt(i)) != nullptr;
     return count;
   }
 };
@@ -124,7 +125,8 @@ TEST_F(AboutBoxTest, DrawsThePictureVersionAndBlueLinkTheSameEveryTime) {
   // The picture unscaled at the corner, where no text covers it.
   const QImage picture = QImage("images/calc.jpg").convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(picture.size(), QSize(299, 301));
-  for (auto [x, y] : {std::pair{0, 0}, {150, 150}, {298, 300}, {20, 200}}) EXPECT_EQ(first.pixel(x, y), picture.pixel(x, y));
+  for (auto [x, y] : {std::pair{0, 0}, {150, 150}, {298, 300}, {20, 200}})
+    EXPECT_EQ(first.pixel(x, y), picture.pixel(x, y));
 
   // "0.79 Beta" in black, standing on its baseline.
   int ink_bottom = -1, ink_left = 299;

@@ -31,7 +31,8 @@ TEST_F(PanelArtworkTest, TheTitleBoxIsWhiteOnAmberFromThePanelsOriginOutlinedInB
     QImage image = Show(panel);
     // Above the title's letters, and right of the longest title.
     for (int y = 11; y <= 38; ++y)
-      for (int x = (y <= 13 ? 6 : 293); x <= 299; ++x) ASSERT_EQ(image.pixel(x, y), TitlePatternAt(x, y)) << x << "," << y;
+      for (int x = (y <= 13 ? 6 : 293); x <= 299; ++x)
+        ASSERT_EQ(image.pixel(x, y), TitlePatternAt(x, y)) << x << "," << y;
     for (int x = 5; x <= 300; ++x) {
       ASSERT_TRUE(Black(image.pixel(x, 10))) << x;
       ASSERT_TRUE(Black(image.pixel(x, 39))) << x;
@@ -40,7 +41,8 @@ TEST_F(PanelArtworkTest, TheTitleBoxIsWhiteOnAmberFromThePanelsOriginOutlinedInB
       ASSERT_TRUE(Black(image.pixel(5, y))) << y;
       ASSERT_TRUE(Black(image.pixel(300, y))) << y;
     }
-    for (auto [x, y] : {std::pair{150, 9}, {150, 40}, {4, 25}, {301, 15}}) EXPECT_FALSE(Dark(image.pixel(x, y))) << x << "," << y;
+    for (auto [x, y] : {std::pair{150, 9}, {150, 40}, {4, 25}, {301, 15}})
+      EXPECT_FALSE(Dark(image.pixel(x, y))) << x << "," << y;
   }
 }
 
@@ -56,7 +58,8 @@ TEST_F(PanelArtworkTest, TheBackgroundIsTiledFromTheCornerAtFixedPoints) {
   QImage delay = Show(Delay());
   for (auto [x, y] : {std::pair{100, 5}, {310, 12}, {150, 296}, {400, 296}})
     EXPECT_EQ(delay.pixel(x, y), metal.pixel(x % 262, y % 241)) << x << "," << y;
-  for (auto [x, y] : {std::pair{600, 12}, {600, 296}, {650, 150}}) EXPECT_EQ(delay.pixel(x, y), kPanelGrey) << x << "," << y;
+  for (auto [x, y] : {std::pair{600, 12}, {600, 296}, {650, 150}})
+    EXPECT_EQ(delay.pixel(x, y), kPanelGrey) << x << "," << y;
 }
 
 TEST_F(PanelArtworkTest, NoteGlyphsAreDrawnTwoPixelsWideAndFrameLinesOne) {

@@ -15,9 +15,9 @@ struct PanelCase {
 };
 
 inline constexpr PanelCase kPanels[] = {
-    {"NoteLengthDrawView", FourCC("leng")}, {"DelayDrawView", FourCC("dely")}, {"StretchDrawView", FourCC("stre")},
-    {"LoopDrawView", FourCC("loop")},       {"CodeDrawView", FourCC("code")},  {"PatchDrawView", FourCC("ptch")},
-    {"FreqDrawView", FourCC("freq")},
+    {"NoteLengthDrawView", FourCC("leng")}, {"DelayDrawView", FourCC("dely")},     {"StretchDrawView", FourCC("stre")},
+    {"LoopDrawView", FourCC("loop")},       {"CodeDrawView", FourCC("code")},      {"PatchDrawView", FourCC("ptch")},
+    {"FreqDrawView", FourCC("freq")},       {"FileTempoDrawView", FourCC("ftmp")},
 };
 
 inline constexpr QRgb kPanelGrey = qRgb(220, 220, 220);

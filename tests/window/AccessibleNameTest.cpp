@@ -1,7 +1,7 @@
 #include <QAccessible>
-#include <QWidget>
 #include <QSet>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 #include "platform/interface/Control.h"
@@ -43,7 +43,7 @@ TEST_F(AccessibleNameTest, EveryControlOfEveryPanelHasANameOfItsOwn) {
     });
     EXPECT_GE(controls, 3) << panel->Name();
   });
-  EXPECT_EQ(panels, 7);
+  EXPECT_EQ(panels, 8);
 }
 
 // The words of the panel beside or above each control, or what its glyph stands for.
@@ -71,6 +71,12 @@ TEST_F(AccessibleNameTest, ControlsAreCalledByTheirLabels) {
       {"OctTextControl", "Octal"},
       {"FreqMenuField", "MIDI note"},
       {"7thOvertoneTextControl", "Seventh overtone"},
+      {"FileTempoDrawView", "File Tempo Calc"},
+      {"FileTempoOpenButton", "Open audio file"},
+      {"FileTempoDetectedTextControl", "Detected"},
+      {"FileTempoRangeHighTextControl", "Range to"},
+      {"FileTempoBpmTextControl", "Loop BPM"},
+      {"FileTempoToLoopButton", "To Loop/Sample"},
   };
   for (const auto& test : kCases) {
     BView* view = window_->FindView(test.view);

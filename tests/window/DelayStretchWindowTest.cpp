@@ -140,8 +140,8 @@ TEST_P(TwoInputWindowTest, HostileInputsGiveANumberOrTheNoValueText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, TwoInputWindowTest, testing::Values(kDelay, kStretch),
-                         [](const testing::TestParamInfo<TwoInputModule>& info) {
-                           return std::string(info.param.panel);
+                         [](const testing::TestParamInfo<TwoInputModule>& case_info) {
+                           return std::string(case_info.param.panel);
                          });
 
 }  // namespace

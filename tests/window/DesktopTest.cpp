@@ -41,6 +41,7 @@ const Module kModules[] = {
     {codes::kTimeCodeModule, "CodeDrawView", "Hour1TextControl"},
     {codes::kPatchModule, "PatchDrawView", "ZeroBasedTextControl"},
     {codes::kFrequencyModule, "FreqDrawView", "FreqMenuField"},
+    {codes::kFileTempoModule, "FileTempoDrawView", "FileTempoDetectedTextControl"},
 };
 
 class DesktopTest : public WindowFixture {
@@ -174,8 +175,10 @@ void ExpectEveryLabelFits(MainMenuWindow* window, const char* desktop) {
       menu->ItemAt(i)->SetMarked(true);
       EXPECT_TRUE(LabelFits(button)) << desktop << ": " << field->MenuLabel();
     }
-    if (marked != nullptr) marked->SetMarked(true);
-    else menu->FindMarked()->SetMarked(false);
+    if (marked != nullptr)
+      marked->SetMarked(true);
+    else
+      menu->FindMarked()->SetMarked(false);
   }
 }
 
@@ -200,8 +203,9 @@ TEST_F(DesktopTest, PanelsMenusAndLabelsLookTheSameWhateverFontAndColoursTheDesk
     for (MainMenuWindow* window : {window_, opened_since}) {
       const std::vector<QImage> pictures = Pictures(window);
       for (size_t i = 0; i < pictures.size(); ++i) {
-        EXPECT_TRUE(pictures[i] == plain[i]) << desktop.name << ": " << (i < std::size(kModules) ? kModules[i].panel : "MenuBar") << " changed in the "
-                                             << (window == window_ ? "first window" : "window opened since");
+        EXPECT_TRUE(pictures[i] == plain[i])
+            << desktop.name << ": " << (i < std::size(kModules) ? kModules[i].panel : "MenuBar") << " changed in the "
+            << (window == window_ ? "first window" : "window opened since");
       }
       ExpectThreeMenusShown(static_cast<QMenuBar*>(WidgetOf(window->FindView("MenuBar"))), desktop.name);
       ExpectEveryLabelFits(window, desktop.name);
@@ -231,8 +235,10 @@ TEST_F(DesktopTest, ModuleSwitchesKeepTheWindowWhereTheUserOrTheProgramPutIt) {
   QWidget* top = WidgetOf(window_);
   const std::optional<BPoint> places[] = {std::nullopt, BPoint(300, 200)};
   for (const std::optional<BPoint>& place : places) {
-    if (place) window_->MoveTo(*place);
-    else top->move(140, 90);  // as a window manager moves it
+    if (place)
+      window_->MoveTo(*place);
+    else
+      top->move(140, 90);  // as a window manager moves it
     RunUntilIdle();
     const BPoint corner = window_->Frame().LeftTop();
     const QPoint shown = top->geometry().topLeft();
@@ -297,7 +303,8 @@ TEST_F(DesktopTest, MenusOpenWithF10AndAltLettersUnderlinedOnlyWhileAltIsHeld) {
   } openings[] = {{QKeyCombination(Qt::Key_F10), 0}, {Qt::ALT | Qt::Key_M, 1}, {Qt::ALT | Qt::Key_F, 0}};
   for (const auto& opening : openings) {
     QTest::keyClick(Widget("BpmTextControl"), opening.keys.key(), opening.keys.keyboardModifiers());
-    EXPECT_EQ(QApplication::activePopupWidget(), bar->actions()[opening.menu]->menu()) << titles[opening.menu].toStdString();
+    EXPECT_EQ(QApplication::activePopupWidget(), bar->actions()[opening.menu]->menu())
+        << titles[opening.menu].toStdString();
     if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   }
@@ -339,8 +346,10 @@ TEST_F(DesktopTest, SelectedTextShowsTheFieldsColoursSwapped) {
   for (int y = 4; y < picture.height() - 4; ++y)
     for (int x = 4; x < picture.width() - 4; ++x) {
       const QColor pixel = picture.pixelColor(x, y);
-      if (pixel == QColor(255, 202, 0)) ++amber;
-      else if (pixel.green() > 220 && pixel.red() < 100) ++other;
+      if (pixel == QColor(255, 202, 0))
+        ++amber;
+      else if (pixel.green() > 220 && pixel.red() < 100)
+        ++other;
     }
   EXPECT_GT(amber, 50);
   EXPECT_EQ(other, 0) << "green selection pixels";

@@ -54,8 +54,8 @@ bool IsPatchChangeField(const std::string& name) {
 }
 
 bool IsOctalName(const std::string& text) {
-  return text.empty() || (text.size() == 4 && (text[0] == 'A' || text[0] == 'B') && text[1] == ' ' &&
-                          text[2] >= '1' && text[2] <= '8' && text[3] >= '1' && text[3] <= '8');
+  return text.empty() || (text.size() == 4 && (text[0] == 'A' || text[0] == 'B') && text[1] == ' ' && text[2] >= '1' &&
+                          text[2] <= '8' && text[3] >= '1' && text[3] <= '8');
 }
 
 bool ShowsAResult(const BTextControl* field, const std::string& shown) {
@@ -118,6 +118,6 @@ TEST_P(HostileTextTest, EveryFieldTakesItAndEveryResultStaysANumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, HostileTextTest, testing::ValuesIn(kHostileTexts),
-                         [](const testing::TestParamInfo<HostileText>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<HostileText>& case_info) { return case_info.param.name; });
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const kRateLabels[] = {"96 kHz", "64 kHz",   "48 kHz", "44.1 kHz",   "32 kHz",
+const char* const kRateLabels[] = {"96 kHz",    "64 kHz", "48 kHz",   "44.1 kHz",   "32 kHz",
                                    "22.05 kHz", "16 kHz", "12.5 kHz", "11.025 kHz", "8 kHz"};
 const uint32 kRateCodes[] = {FourCC("96kz"), FourCC("64kz"), FourCC("48kz"), FourCC("44kz"), FourCC("32kz"),
                              FourCC("22kz"), FourCC("16kz"), FourCC("12kz"), FourCC("11kz"), FourCC("8khz")};
@@ -31,7 +31,8 @@ bool IsDefinedText(const std::string& text) {
   auto all_digits = [](const std::string& part) {
     return !part.empty() && std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); });
   };
-  return all_digits(whole) && (point == std::string::npos || (text.size() - point == 3 && all_digits(text.substr(point + 1))));
+  return all_digits(whole) &&
+         (point == std::string::npos || (text.size() - point == 3 && all_digits(text.substr(point + 1))));
 }
 
 class LoopWindowTest : public WindowFixture {
@@ -47,9 +48,7 @@ class LoopWindowTest : public WindowFixture {
     EXPECT_NE(view, nullptr) << name;
     return view;
   }
-  BMenuItem* RateItem(const char* label) const {
-    return Find<BMenuField>("LoopMenuField")->Menu()->FindItem(label);
-  }
+  BMenuItem* RateItem(const char* label) const { return Find<BMenuField>("LoopMenuField")->Menu()->FindItem(label); }
   // As the user would, each followed by every message it leads to.
   void ChooseRate(const char* label) const {
     RateItem(label)->Invoke();
@@ -80,15 +79,23 @@ TEST_F(LoopWindowTest, ControlsLieOnThePanelInOrderAndStartAsTheModuleDefines) {
     const char* name;
     BRect frame;
   } children[] = {
-      {"FileNameString", {11, 137, 194, 157}},        {"TEST1", {20, 158, 194, 178}},
-      {"TEST2", {20, 179, 87, 199}},                  {"TEST3", {20, 200, 194, 220}},
-      {"TEST5", {88, 179, 194, 199}},                 {"ErrorString", {198, 107, 370, 123}},
+      {"FileNameString", {11, 137, 194, 157}},
+      {"TEST1", {20, 158, 194, 178}},
+      {"TEST2", {20, 179, 87, 199}},
+      {"TEST3", {20, 200, 194, 220}},
+      {"TEST5", {88, 179, 194, 199}},
+      {"ErrorString", {198, 107, 370, 123}},
       {"LoopMenuField", {120, 65, 190, 100}},
-      {"StereoRadio", {200, 60, 215, 80}},            {"MonoRadio", {200, 80, 215, 100}},
-      {"LoopBarsTextControl", {127, 116, 147, 136}},  {"BarUp", {158, 115, 178, 124}},
-      {"BarDown", {158, 125, 178, 134}},              {"ImportButton", {45, 232, 160, 252}},
-      {"AttributeButton", {45, 258, 160, 278}},       {"LoopBpmTextControl", {290, 125, 362, 165}},
-      {"LoopSamplesTextControl", {290, 165, 362, 195}}, {"LoopBytesTextControl", {290, 207, 362, 237}},
+      {"StereoRadio", {200, 60, 215, 80}},
+      {"MonoRadio", {200, 80, 215, 100}},
+      {"LoopBarsTextControl", {127, 116, 147, 136}},
+      {"BarUp", {158, 115, 178, 124}},
+      {"BarDown", {158, 125, 178, 134}},
+      {"ImportButton", {45, 232, 160, 252}},
+      {"AttributeButton", {45, 258, 160, 278}},
+      {"LoopBpmTextControl", {290, 125, 362, 165}},
+      {"LoopSamplesTextControl", {290, 165, 362, 195}},
+      {"LoopBytesTextControl", {290, 207, 362, 237}},
       {"LoopSecondsTextControl", {290, 252, 362, 282}},
   };
   BView* panel = window_->FindView("LoopDrawView");
@@ -102,8 +109,8 @@ TEST_F(LoopWindowTest, ControlsLieOnThePanelInOrderAndStartAsTheModuleDefines) {
   EXPECT_EQ(panel->HighColor(), (rgb_color{0, 0, 0, 255}));
 
   EXPECT_EQ(Text("LoopBarsTextControl"), "1");
-  for (const char* name : {"LoopBpmTextControl", "LoopSamplesTextControl", "LoopBytesTextControl",
-                           "LoopSecondsTextControl"})
+  for (const char* name :
+       {"LoopBpmTextControl", "LoopSamplesTextControl", "LoopBytesTextControl", "LoopSecondsTextControl"})
     EXPECT_EQ(Text(name), "") << name;
   EXPECT_EQ(Find<BRadioButton>("StereoRadio")->Value(), B_CONTROL_ON);
   EXPECT_EQ(Find<BRadioButton>("MonoRadio")->Value(), B_CONTROL_OFF);
@@ -265,8 +272,8 @@ TEST_F(LoopWindowTest, BarChangesRescaleTheTempoAndLeaveTheLengths) {
   const struct {
     const char* bars;
     const char* tempo;
-  } steps[] = {{"3", "480.00"}, {"1", "120.00"}, {"1.5", "240.00"}, {"1.5", "240.00"}, {"1", "120.00"},
-               {"0", "60.00"},  {"-2", "15.00"}, {"", "60.00"}};
+  } steps[] = {{"3", "480.00"}, {"1", "120.00"}, {"1.5", "240.00"}, {"1.5", "240.00"},
+               {"1", "120.00"}, {"0", "60.00"},  {"-2", "15.00"},   {"", "60.00"}};
   for (const auto& step : steps) {
     Commit("LoopBarsTextControl", step.bars);
     EXPECT_EQ(Text("LoopBpmTextControl"), step.tempo) << "to " << step.bars << " bars";
@@ -320,14 +327,14 @@ TEST_F(LoopWindowTest, AHugeBarChangeFinishesAtOnce) {
 
 // Whatever is typed, every field ends with its typed text, a number or the no-value text.
 TEST_F(LoopWindowTest, HostileTextsInEveryFieldGiveDefinedTexts) {
-  const char* const hostile[] = {"nan",  "-nan", "inf",  "-inf", "1e30", "-1e30",  "1e400", "1e-45",
-                                 "0",    "-0",   "",     "abc",  "0x1p127", "-7.5", "  12", "9999999999999999999999"};
+  const char* const hostile[] = {"nan", "-nan", "inf", "-inf", "1e30",    "-1e30", "1e400", "1e-45",
+                                 "0",   "-0",   "",    "abc",  "0x1p127", "-7.5",  "  12",  "9999999999999999999999"};
   auto check = [&](const char* field, const char* text, const char* action) {
     for (const char* name : kInputFields) {
       std::string shown = Text(name);
       if (shown == text && std::string(name) == field) continue;
-      EXPECT_TRUE(IsDefinedText(shown))
-          << name << " shows \"" << shown << "\" after \"" << text << "\" in " << field << ", " << action;
+      EXPECT_TRUE(IsDefinedText(shown)) << name << " shows \"" << shown << "\" after \"" << text << "\" in " << field
+                                        << ", " << action;
     }
   };
   Commit("LoopBpmTextControl", "120");

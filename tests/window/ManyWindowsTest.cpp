@@ -16,10 +16,14 @@ const struct {
   const char* item;
   const char* title;
 } kModules[] = {
-    {"Note Length Calc", "Tempori - Note Length"}, {"Loop/Sample Calc", "Tempori - Loop/Sample"},
-    {"Delay Calc", "Tempori - Delay"},             {"Time Stretch Calc", "Tempori - Time Stretch"},
-    {"Time Code Calc", "Tempori - Time Code"},     {"Patch Change Calc", "Tempori - Patch Change"},
+    {"Note Length Calc", "Tempori - Note Length"},
+    {"Loop/Sample Calc", "Tempori - Loop/Sample"},
+    {"Delay Calc", "Tempori - Delay"},
+    {"Time Stretch Calc", "Tempori - Time Stretch"},
+    {"Time Code Calc", "Tempori - Time Code"},
+    {"Patch Change Calc", "Tempori - Patch Change"},
     {"Note Frequency Calc", "Tempori - Note Frequency"},
+    {"File Tempo Calc", "Tempori - File Tempo"},
 };
 constexpr size_t kModuleCount = std::size(kModules);
 
@@ -49,7 +53,8 @@ class ManyWindowsTest : public WindowFixture, public testing::WithParamInterface
     }
     std::vector<MainMenuWindow*> windows = CalculatorWindows();
     EXPECT_EQ(windows.size(), kWindowCount);
-    for (size_t i = 0; i < windows.size(); ++i) windows[i]->KeyMenuBar()->FindItem(kModules[i % kModuleCount].item)->Invoke();
+    for (size_t i = 0; i < windows.size(); ++i)
+      windows[i]->KeyMenuBar()->FindItem(kModules[i % kModuleCount].item)->Invoke();
     RunUntilIdle();
     return windows;
   }
@@ -80,9 +85,9 @@ TEST_P(ManyWindowsTest, TenWindowsOnTheirOwnModulesCloseInAnyOrderAndTheLastEnds
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, ManyWindowsTest, testing::ValuesIn(CloseOrders()),
-                         [](const testing::TestParamInfo<std::vector<size_t>>& info) {
+                         [](const testing::TestParamInfo<std::vector<size_t>>& case_info) {
                            std::string name = "Closing";
-                           for (size_t index : info.param) name += "_" + std::to_string(index);
+                           for (size_t index : case_info.param) name += "_" + std::to_string(index);
                            return name;
                          });
 

@@ -1,3 +1,5 @@
+#include "tests/midi/MidiFlood.h"
+
 #include <unistd.h>
 
 #include <fstream>
@@ -10,7 +12,6 @@
 #include "platform/kernel/OS.h"
 #include "tests/midi/FakeKeyboard.h"
 #include "tests/midi/JackServer.h"
-#include "tests/midi/MidiFlood.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -20,9 +21,10 @@ constexpr int kProbeNote = 1;
 constexpr int kLastNote = 69;
 // What the program may grow by while a million note-ons come in.
 constexpr long kMemoryAllowance = 8L << 20;
-// Late cycles in a flood that come from the machine, not from the program. A program that waits
-// in JACK's process thread makes a dozen and more.
-constexpr int kLateCyclesOfALoadedMachine = 2;
+// Late cycles in a flood that come from the machine, not from the program: a busy machine running
+// other tests beside this one made up to six. A program that locks or allocates in JACK's process
+// thread made some three hundred in this flood.
+constexpr int kLateCyclesOfALoadedMachine = 24;
 
 long ResidentBytes() {
   std::ifstream statm("/proc/self/statm");

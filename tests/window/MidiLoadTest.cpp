@@ -66,9 +66,10 @@ TEST_F(MidiLoadTest, BurstsWhileTheUserTypesLeaveTheWindowWorkingAndShowTheLastN
     }
     const std::vector<MidiBytes> last = {NoteOn(1 + burst % 16, ending.note, 100),
                                          ProgramChange(1 + burst % 16, ending.program)};
-    ASSERT_TRUE(SendUntil(Keyboard(), last, [&] { return Shows(ending) && Text(typing.result_field) == typing.result; }))
-        << "burst " << burst << ": " << NoteField()->MenuLabel() << ", program " << Text("ZeroBasedTextControl")
-        << ", " << typing.result_field << " " << Text(typing.result_field);
+    ASSERT_TRUE(
+        SendUntil(Keyboard(), last, [&] { return Shows(ending) && Text(typing.result_field) == typing.result; }))
+        << "burst " << burst << ": " << NoteField()->MenuLabel() << ", program " << Text("ZeroBasedTextControl") << ", "
+        << typing.result_field << " " << Text(typing.result_field);
   }
   // Everything sent has arrived and been handled: nothing is left in the queues.
   RunUntilIdle();

@@ -4,11 +4,13 @@
 namespace {
 
 const char* const kLengthFields[] = {
-    "WholeTextControl",     "HalfTextControl",         "QuarterTextControl",         "EighthTextControl",
-    "SixteenthTextControl", "ThirtysecondTextControl", "SixtyfourthTextControl",     "DotHalfTextControl",
-    "DotQuarterTextControl", "DotEighthTextControl",   "DotSixteenthTextControl",    "DotThirtysecondTextControl",
-    "DotSixtyfourthTextControl", "TriHalfTextControl", "TriQuarterTextControl",      "TriEighthTextControl",
-    "TriSixteenthTextControl", "TriThirtysecondTextControl", "TriSixtyfourthTextControl",
+    "WholeTextControl",          "HalfTextControl",         "QuarterTextControl",
+    "EighthTextControl",         "SixteenthTextControl",    "ThirtysecondTextControl",
+    "SixtyfourthTextControl",    "DotHalfTextControl",      "DotQuarterTextControl",
+    "DotEighthTextControl",      "DotSixteenthTextControl", "DotThirtysecondTextControl",
+    "DotSixtyfourthTextControl", "TriHalfTextControl",      "TriQuarterTextControl",
+    "TriEighthTextControl",      "TriSixteenthTextControl", "TriThirtysecondTextControl",
+    "TriSixtyfourthTextControl",
 };
 
 const char* const kLengthsAt120[] = {"2000.00", "1000.00", "500.00", "250.00", "125.00", "62.50", "31.25",

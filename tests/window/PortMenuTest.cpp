@@ -74,9 +74,9 @@ TEST_F(PortMenuTest, ChoosingAPortMovesTheInputToIt) {
   std::vector<std::string> first_listener = Listeners(0);
   Choose(3);
   EXPECT_EQ(MarkedIndex(), 3);
-  EXPECT_TRUE(Listeners(0).empty());
+  // JACK rewires between its cycles, so the graph may show the change a little later.
+  EXPECT_TRUE(RunUntil([&] { return Listeners(0).empty() && Listeners(3) == first_listener; }));
   EXPECT_TRUE(Listeners(2).empty());
-  EXPECT_EQ(Listeners(3), first_listener);
   EXPECT_TRUE(Delivers(3, 33));
 }
 
@@ -108,8 +108,8 @@ TEST_F(PortMenuTest, ChoosingTheOpenPortClosesAndReopensIt) {
   const int disconnections = graph_.Disconnections();
   Choose(0);
   EXPECT_EQ(MarkedIndex(), 0);
-  EXPECT_EQ(Listeners(0), listener);
   EXPECT_TRUE(RunUntil([&] { return graph_.Disconnections() > disconnections; }));
+  EXPECT_TRUE(RunUntil([&] { return Listeners(0) == listener; }));
   EXPECT_TRUE(Delivers(0, 30));
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 const char* const kPanels[] = {"NoteLengthDrawView", "LoopDrawView",  "CodeDrawView", "DelayDrawView",
-                               "StretchDrawView",    "PatchDrawView", "FreqDrawView"};
+                               "StretchDrawView",    "PatchDrawView", "FreqDrawView", "FileTempoDrawView"};
 
 struct ModuleCase {
   const char* item;
@@ -24,6 +24,7 @@ const ModuleCase kModules[] = {
     {"Time Code Calc", FourCC("code"), "Tempori - Time Code", {0, 0, 382, 320}, "CodeDrawView"},
     {"Patch Change Calc", FourCC("ptch"), "Tempori - Patch Change", {0, 0, 330, 260}, "PatchDrawView"},
     {"Note Frequency Calc", FourCC("freq"), "Tempori - Note Frequency", {0, 0, 330, 260}, "FreqDrawView"},
+    {"File Tempo Calc", FourCC("ftmp"), "Tempori - File Tempo", {0, 0, 420, 300}, "FileTempoDrawView"},
     {"Note Length Calc", FourCC("leng"), "Tempori - Note Length", {0, 0, 732, 320}, "NoteLengthDrawView"},
 };
 
@@ -83,6 +84,7 @@ TEST_F(ShellTest, MenuItemsCarryTheirCodesAndShortcuts) {
       {"Time Code Calc", FourCC("code"), 'T', B_COMMAND_KEY},
       {"Patch Change Calc", FourCC("ptch"), 'P', B_COMMAND_KEY},
       {"Note Frequency Calc", FourCC("freq"), 'F', B_COMMAND_KEY},
+      {"File Tempo Calc", FourCC("ftmp"), 'B', B_COMMAND_KEY},
   };
   for (const auto& expected : items) {
     BMenuItem* item = MenuItem(expected.label);
@@ -190,6 +192,8 @@ TEST(CodeIndexTest, CodesGoToTheirOwners) {
       {FourCC("pitm"), CodeOwner::kMidiPort},      {FourCC("fopn"), CodeOwner::kAudioImport},
       {FourCC("bopn"), CodeOwner::kAudioImport},   {FourCC("A9mg"), CodeOwner::kNone},
       {FourCC("_QRQ"), CodeOwner::kNone},          {FourCC("opnw"), CodeOwner::kNone},
+      {FourCC("ftmp"), CodeOwner::kShell},         {FourCC("ftwt"), CodeOwner::kFileTempo},
+      {FourCC("ftfl"), CodeOwner::kFileTempo},     {FourCC("DATA"), CodeOwner::kFileTempo},
       {FourCC("nton"), CodeOwner::kNoteFrequency},
   };
   for (const auto& c : cases) EXPECT_EQ(OwnerOfCode(c.code), c.owner) << std::hex << c.code;

@@ -25,10 +25,10 @@ const struct {
   const char* label;
   uint32 code;
 } kFormats[] = {
-    {"18 Frame - Super8", FourCC("18fr")},       {"24 Frame - Film", FourCC("24fr")},
-    {"25 Frame - PAL", FourCC("25fr")},          {"30 Frame Non-Drop", FourCC("30fr")},
-    {"30 Frame Drop2 - NTSC", FourCC("drp2")},   {"30 Frame Drop4 - Brazil", FourCC("drp4")},
-    {"75 Frame - CD Audio", FourCC("75fr")},     {"100 Frame", FourCC("100f")},
+    {"18 Frame - Super8", FourCC("18fr")},     {"24 Frame - Film", FourCC("24fr")},
+    {"25 Frame - PAL", FourCC("25fr")},        {"30 Frame Non-Drop", FourCC("30fr")},
+    {"30 Frame Drop2 - NTSC", FourCC("drp2")}, {"30 Frame Drop4 - Brazil", FourCC("drp4")},
+    {"75 Frame - CD Audio", FourCC("75fr")},   {"100 Frame", FourCC("100f")},
 };
 
 class TimeCodeWindowTest : public WindowFixture {
@@ -208,9 +208,26 @@ TEST_F(TimeCodeWindowTest, TypingIntoAFieldAndPressingEnterComputes) {
 
 TEST_F(TimeCodeWindowTest, HostileTextsInEveryFieldGiveATimeOfDay) {
   std::vector<std::string> texts = {
-      "",      "abc",  "-",    "1e12",  "-1e12", "1e999",   "-1e999", "nan",  "-nan", "inf",
-      "-inf",  "0x7fffffff", "-2147483649", "99999999999999999999999", "  -7  ", "1e-400",
-      "\xF0\x9F\x8E\xB5", "\xff\xfe", "٣", "2147483647.999",
+      "",
+      "abc",
+      "-",
+      "1e12",
+      "-1e12",
+      "1e999",
+      "-1e999",
+      "nan",
+      "-nan",
+      "inf",
+      "-inf",
+      "0x7fffffff",
+      "-2147483649",
+      "99999999999999999999999",
+      "  -7  ",
+      "1e-400",
+      "\xF0\x9F\x8E\xB5",
+      "\xff\xfe",
+      "٣",
+      "2147483647.999",
   };
   texts.push_back(std::string(5000, '9'));
   const int rates[] = {18, 24, 25, 30, 30, 30, 75, 100};

@@ -1,0 +1,99 @@
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/Testing.h"
+#include "platform/media/MediaModule.h"
+#include "platform/media/SameAudio.h"
+
+// The program's side of the media module: each function opens the module on its first call and
+// hands the call over. Without the module no file can be read, and each says so in its own way.
+namespace platform {
+namespace {
+
+struct LoadedModule {
+  std::mutex mutex;
+  std::string chosen_path;  // a test's choice; empty for the program's own places
+  const MediaFunctions* functions = nullptr;
+};
+
+LoadedModule& Module() {
+  static LoadedModule module;
+  return module;
+}
+
+std::string ProgramFolder() {
+  std::vector<char> path(4096);
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+  if (length <= 0) return {};
+  std::string program(path.data(), size_t(length));
+  return program.substr(0, program.rfind('/') + 1);
+}
+
+// Beside the program (the build tree), then where an install puts it relative to the program,
+// as the images are found.
+std::vector<std::string> CandidatePaths(const std::string& chosen) {
+  if (!chosen.empty()) return {chosen};
+  const std::string folder = ProgramFolder();
+  return {folder + kMediaModuleName, folder + TEMPORI_MODULE_FROM_BINARY "/" + kMediaModuleName};
+}
+
+// MODULE is locked. A module once opened stays open: its functions may be running on a thread.
+const MediaFunctions* FunctionsLocked(LoadedModule& module) {
+  for (const std::string& path : CandidatePaths(module.chosen_path)) {
+    if (module.functions != nullptr) break;
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) continue;
+    if (auto entry = reinterpret_cast<MediaModuleEntry>(dlsym(handle, kMediaModuleEntry))) module.functions = entry();
+  }
+  return module.functions;
+}
+
+const MediaFunctions* Functions() {
+  LoadedModule& module = Module();
+  std::lock_guard<std::mutex> lock(module.mutex);
+  return FunctionsLocked(module);
+}
+
+}  // namespace
+
+FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel) {
+  const MediaFunctions* functions = Functions();
+  if (functions == nullptr) {
+    FileFacts facts;
+    facts.status = B_MEDIA_NO_HANDLER;
+    return facts;
+  }
+  return functions->probe_audio_file(ref, cancel);
+}
+
+status_t DecodeMono(const entry_ref* ref, int rate, const std::atomic<bool>& cancel, const MonoBlockSink& sink) {
+  const MediaFunctions* functions = Functions();
+  return functions != nullptr ? functions->decode_mono(ref, rate, cancel, sink) : B_MEDIA_NO_HANDLER;
+}
+
+status_t CompareAudioData(const entry_ref* original, const entry_ref* copy) {
+  const MediaFunctions* functions = Functions();
+  return functions != nullptr ? functions->compare_audio_data(original, copy) : B_MEDIA_NO_HANDLER;
+}
+
+TagFormat TagFormatOf(const entry_ref* ref) {
+  const MediaFunctions* functions = Functions();
+  return functions != nullptr ? functions->tag_format_of(ref) : TagFormat::kNone;
+}
+
+}  // namespace platform
+
+void UseMediaModule(const char* path) {
+  platform::LoadedModule& module = platform::Module();
+  std::lock_guard<std::mutex> lock(module.mutex);
+  module.chosen_path = path != nullptr ? path : "";
+  module.functions = nullptr;
+}
+
+void UseHeaderLengths(bool use) {
+  if (const platform::MediaFunctions* functions = platform::Functions()) functions->use_header_lengths(use);
+}

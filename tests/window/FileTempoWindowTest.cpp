@@ -1,0 +1,265 @@
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/app/AppDefs.h"
+#include "platform/app/BackgroundJob.h"
+#include "platform/app/Message.h"
+#include "platform/interface/StatusBar.h"
+#include "platform/interface/StringView.h"
+#include "platform/storage/Entry.h"
+#include "tests/fixtures/BeatAudio.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tests/window/WindowFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kReading = "Reading the file...";
+constexpr const char* kDetecting = "Detecting the tempo...";
+
+// The window on File Tempo Calc, with files made for each test.
+class FileTempoTest : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    MenuItem("File Tempo Calc")->Invoke();
+    RunUntilIdle();
+  }
+
+  std::string Line(const char* name) const {
+    auto* view = dynamic_cast<BStringView*>(window_->FindView(name));
+    EXPECT_NE(view, nullptr) << name;
+    return view != nullptr ? view->Text() : "";
+  }
+  float Value(const char* name) const { return float(std::atof(Text(name).c_str())); }
+  void Post(BMessage message) const {
+    window_->PostMessage(&message);
+    RunUntilIdle();
+  }
+  void Click(const char* button) const {
+    window_->PostMessage(ButtonCode(button));
+    RunUntilIdle();
+  }
+  static uint32 ButtonCode(const char* button) {
+    const struct {
+      const char* name;
+      uint32 code;
+    } buttons[] = {{"FileTempoHalveButton", FourCC("fthv")},    {"FileTempoDoubleButton", FourCC("ftdb")},
+                   {"FileTempoWriteTagButton", FourCC("ftwt")}, {"FileTempoWriteAttributeButton", FourCC("ftwa")},
+                   {"FileTempoToLoopButton", FourCC("ftlp")},   {"FileTempoOpenButton", FourCC("ftop")}};
+    for (const auto& b : buttons)
+      if (std::string(b.name) == button) return b.code;
+    ADD_FAILURE() << button;
+    return 0;
+  }
+  static BMessage WithFile(uint32 code, const std::string& path) {
+    entry_ref ref;
+    EXPECT_EQ(get_ref_for_path(path.c_str(), &ref), B_OK) << path;
+    BMessage message(code);
+    message.AddRef("refs", &ref);
+    return message;
+  }
+  // Chosen in the module's own file panel, and the detection waited for.
+  void Open(const std::string& path) const {
+    Post(WithFile(FourCC("ftfl"), path));
+    WaitForDetection();
+  }
+  bool Busy() const { return Line("FileTempoStatusString") == kReading || Line("FileTempoStatusString") == kDetecting; }
+  // The reading and the detection run on threads of their own; their results come as messages.
+  void WaitForDetection() const {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Busy() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      RunUntilIdle();
+    }
+    EXPECT_FALSE(Busy());
+  }
+  std::string Loop(double tempo, double bars, const char* name = "loop.wav") const {
+    std::string path = dir_.Path(name);
+    EXPECT_TRUE(MakeBeatAudio(path, Beat::kDrums, tempo, BarsLength(tempo, bars)));
+    return path;
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(FileTempoTest, AFourBarLoopAt128ShowsItsFactsTempoAndLoopReading) {
+  std::string path = Loop(128, 4, "four bars.wav");
+  Open(path);
+  EXPECT_EQ(Line("FileTempoNameString"), "four bars.wav");
+  EXPECT_EQ(Line("FileTempoFormatString"), "WAV 16-bit PCM, 44100 Hz, Stereo");
+  EXPECT_EQ(Line("FileTempoLengthString"), "330750 frames, 7.500 s");
+  EXPECT_EQ(Line("FileTempoStatusString"), "");
+  EXPECT_NEAR(Value("FileTempoDetectedTextControl"), 128, 1.28);
+  EXPECT_EQ(Text("FileTempoBarsTextControl"), "4");
+  EXPECT_EQ(Text("FileTempoBpmTextControl"), "128.00");
+  EXPECT_EQ(Line("FileTempoStoredString"), "Stored: none");
+  auto* progress = dynamic_cast<BStatusBar*>(window_->FindView("FileTempoProgressBar"));
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->CurrentValue(), progress->MaxValue());
+}
+
+TEST_F(FileTempoTest, TheBarCountHalvingDoublingAndTheRangeMoveTheReading) {
+  Open(Loop(128, 4));
+  Enter("FileTempoBarsTextControl", "8");
+  RunUntilIdle();
+  EXPECT_EQ(Text("FileTempoBpmTextControl"), "256.00");
+
+  Click("FileTempoHalveButton");
+  EXPECT_NEAR(Value("FileTempoDetectedTextControl"), 64, 0.64);
+  EXPECT_EQ(Text("FileTempoBarsTextControl"), "2");
+  EXPECT_EQ(Text("FileTempoBpmTextControl"), "64.00");
+  Click("FileTempoDoubleButton");
+  Click("FileTempoDoubleButton");
+  EXPECT_EQ(Text("FileTempoBarsTextControl"), "8");
+  EXPECT_EQ(Text("FileTempoBpmTextControl"), "256.00");
+
+  // A range of an octave below: the detected tempo is halved into it.
+  Enter("FileTempoRangeLowTextControl", "40");
+  Enter("FileTempoRangeHighTextControl", "79");
+  RunUntilIdle();
+  EXPECT_NEAR(Value("FileTempoDetectedTextControl"), 64, 0.64);
+  EXPECT_EQ(Text("FileTempoBarsTextControl"), "2");
+
+  // A tempo typed in stands as typed.
+  Enter("FileTempoDetectedTextControl", "96");
+  RunUntilIdle();
+  EXPECT_EQ(Text("FileTempoDetectedTextControl"), "96");
+  EXPECT_EQ(Text("FileTempoBarsTextControl"), "3");
+  EXPECT_EQ(Text("FileTempoBpmTextControl"), "96.00");
+}
+
+TEST_F(FileTempoTest, WriteAttributeStoresTheLoopTempoAsLoopSampleDoes) {
+  std::string path = Loop(128, 2);
+  std::string before = FileBytes(path);
+  Open(path);
+  Enter("FileTempoBpmTextControl", "127.5");
+  Click("FileTempoWriteAttributeButton");
+  EXPECT_EQ(RawAttribute(path, "user.BPM"), FloatBytes(127.5f));
+  EXPECT_EQ(RawAttribute(path, "user.BPM.type"), "FLOT");
+  EXPECT_EQ(Line("FileTempoStatusString"), "Attribute written: 127.50");
+  EXPECT_EQ(Line("FileTempoStoredString"), "Stored: user.BPM 127.50");
+  EXPECT_EQ(FileBytes(path), before);
+
+  // Another file moved into its place is not written to.
+  std::string other = Loop(90, 1, "other.wav");
+  fs::rename(other, path);
+  Click("FileTempoWriteAttributeButton");
+  EXPECT_EQ(RawAttribute(path, "user.BPM"), "<none>");
+  EXPECT_EQ(Line("FileTempoStatusString"), "Not written: file not found");
+}
+
+TEST_F(FileTempoTest, WriteTagPutsTheTempoIntoTheWavTagsAndKeepsTheAttribute) {
+  std::string path = Loop(128, 4);
+  Open(path);
+  Click("FileTempoWriteAttributeButton");
+  Click("FileTempoWriteTagButton");
+  EXPECT_EQ(Line("FileTempoStatusString"), "Tag written: 128.00 (128 in the whole-number tag)");
+  EXPECT_EQ(Line("FileTempoStoredString"), "Stored: user.BPM 128.00, ID3 TBPM 128.00, acid 128.00");
+  EXPECT_EQ(RawAttribute(path, "user.BPM"), FloatBytes(128));
+  // Written again, the tag is replaced rather than added.
+  Enter("FileTempoBpmTextControl", "127.25");
+  Click("FileTempoWriteTagButton");
+  EXPECT_EQ(Line("FileTempoStoredString"), "Stored: user.BPM 128.00, ID3 TBPM 127.00, acid 127.25");
+}
+
+TEST_F(FileTempoTest, ToLoopSampleImportsTheFileThereWithThisBarCount) {
+  std::string path = Loop(128, 4, "to loop.wav");
+  Open(path);
+  Click("FileTempoToLoopButton");
+  EXPECT_FALSE(window_->FindView("LoopDrawView")->IsHidden());
+  EXPECT_TRUE(window_->FindView("FileTempoDrawView")->IsHidden());
+  EXPECT_EQ(Text("LoopBarsTextControl"), "4");
+  EXPECT_EQ(Text("LoopBpmTextControl"), "128.00");
+  EXPECT_EQ(Text("LoopSecondsTextControl"), "7.50");
+  EXPECT_STREQ(window_->Title(), "to loop.wav");
+}
+
+TEST_F(FileTempoTest, AFileDroppedOnAnyModuleOpensHere) {
+  std::string path = Loop(128, 2, "dropped.wav");
+  MenuItem("Delay Calc")->Invoke();
+  RunUntilIdle();
+  Post(WithFile(B_SIMPLE_DATA, path));
+  WaitForDetection();
+  EXPECT_FALSE(window_->FindView("FileTempoDrawView")->IsHidden());
+  EXPECT_TRUE(window_->FindView("DelayDrawView")->IsHidden());
+  EXPECT_STREQ(window_->Title(), "Tempori - File Tempo");
+  EXPECT_EQ(Line("FileTempoNameString"), "dropped.wav");
+  EXPECT_EQ(Text("FileTempoBpmTextControl"), "128.00");
+}
+
+TEST_F(FileTempoTest, SilenceNoiseAndWhatIsNoAudioSaySo) {
+  std::string silence = dir_.Path("silence.wav");
+  ASSERT_TRUE(MakeBeatAudio(silence, Beat::kSilence, 120, 4));
+  Open(silence);
+  EXPECT_EQ(Line("FileTempoStatusString"), "No beat found");
+  EXPECT_EQ(Text("FileTempoDetectedTextControl"), "---");
+
+  std::string text = dir_.Path("notes.wav");
+  WriteFile(text, "just some words, no audio at all\n");
+  Open(text);
+  EXPECT_EQ(Line("FileTempoStatusString"), "not an audio file");
+  EXPECT_EQ(Line("FileTempoNameString"), "notes.wav");
+  EXPECT_EQ(Line("FileTempoLengthString"), "");
+  Click("FileTempoWriteTagButton");
+  EXPECT_EQ(Line("FileTempoStatusString"), "No file to write to");
+  Click("FileTempoWriteAttributeButton");
+  EXPECT_EQ(Line("FileTempoStatusString"), "No file to write to");
+  EXPECT_EQ(RawAttribute(text, "user.BPM"), "<none>");
+}
+
+TEST_F(FileTempoTest, AnotherFileOpenedDuringTheDetectionReplacesIt) {
+  std::string first = Loop(90, 16, "first.wav");
+  std::string second = Loop(128, 4, "second.wav");
+  Post(WithFile(FourCC("ftfl"), first));
+  Open(second);
+  EXPECT_EQ(Line("FileTempoNameString"), "second.wav");
+  EXPECT_EQ(Text("FileTempoBpmTextControl"), "128.00");
+  // Nothing of the first arrives later.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  RunUntilIdle();
+  EXPECT_EQ(Text("FileTempoBpmTextControl"), "128.00");
+}
+
+TEST_F(FileTempoTest, AWindowClosedDuringTheDetectionGoesAtOnce) {
+  BMessage chosen = WithFile(FourCC("ftfl"), Loop(90, 32, "long.wav"));
+  window_->PostMessage(&chosen);
+  ASSERT_TRUE(RunOneMessage());
+  EXPECT_TRUE(Busy()) << Line("FileTempoStatusString");
+  window_->PostMessage(B_QUIT_REQUESTED);
+  RunUntilIdle();
+  EXPECT_TRUE(CalculatorWindows().empty());
+}
+
+// The window's first view of the module starts from the file Loop/Sample imported last.
+class FileTempoFirstShownTest : public WindowFixture {
+ protected:
+  TempDir dir_;
+};
+
+TEST_F(FileTempoFirstShownTest, TheModuleFirstShowsLoopSamplesLastImport) {
+  std::string path = dir_.Path("imported.wav");
+  ASSERT_TRUE(MakeBeatAudio(path, Beat::kDrums, 128, BarsLength(128, 2)));
+  entry_ref ref;
+  ASSERT_EQ(get_ref_for_path(path.c_str(), &ref), B_OK);
+  BMessage chosen(FourCC("bopn"));
+  chosen.AddRef("refs", &ref);
+  window_->PostMessage(&chosen);
+  // Loop/Sample reads its file on a thread of its own too.
+  for (int wait = 0; wait < 2000 && BackgroundJob::Running() > 0; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    RunUntilIdle();
+  }
+  RunUntilIdle();
+  MenuItem("File Tempo Calc")->Invoke();
+  RunUntilIdle();
+  auto* name = dynamic_cast<BStringView*>(window_->FindView("FileTempoNameString"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_STREQ(name->Text(), "imported.wav");
+}
+
+}  // namespace

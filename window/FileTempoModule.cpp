@@ -1,0 +1,365 @@
+#include <cmath>
+#include <string>
+
+#include "calc/FileTempo.h"
+#include "calc/NumberText.h"
+#include "platform/app/AppDefs.h"
+#include "platform/app/Message.h"
+#include "platform/interface/Button.h"
+#include "platform/interface/StatusBar.h"
+#include "platform/interface/StringView.h"
+#include "platform/interface/TextControl.h"
+#include "platform/media/MediaFile.h"
+#include "platform/media/TagFormat.h"
+#include "platform/storage/File.h"
+#include "platform/storage/FilePanel.h"
+#include "platform/storage/TempoTags.h"
+#include "platform/support/Status.h"
+#include "platform/support/TypeConstants.h"
+#include "views/DisplayField.h"
+#include "views/Panels.h"
+#include "window/MainMenuWindow.h"
+#include "window/MessageCodes.h"
+#include "window/NewDisplayField.h"
+
+namespace {
+
+constexpr rgb_color kBlack = {0, 0, 0, 255};
+constexpr rgb_color kNameBlue = {0, 0, 255, 255};
+constexpr rgb_color kStatusRed = {200, 0, 0, 255};
+constexpr float kProgressSteps = 1000;
+
+constexpr const char* kBpmAttribute = "BPM";
+
+BStringView* NewLine(BView* panel, const char* name, BRect frame, const BFont* font, rgb_color color,
+                     alignment align = B_ALIGN_LEFT) {
+  auto* line = new BStringView(frame, name, "");
+  line->SetFont(font);
+  line->SetFontSize(12);
+  line->SetHighColor(color);
+  line->SetAlignment(align);
+  panel->AddChild(line);
+  return line;
+}
+
+BButton* NewButton(BView* panel, const char* name, const char* label, uint32 code, BRect frame,
+                   const char* accessible_name = nullptr) {
+  auto* button = new BButton(frame, name, label, new BMessage(code));
+  if (accessible_name != nullptr) button->SetAccessibleName(accessible_name);
+  panel->AddChild(button);
+  return button;
+}
+
+float ValueOf(const BTextControl* field) { return calc::ReadReal(field->Text()); }
+
+std::string ChannelsText(uint32 channels) {
+  if (channels == 1) return "Mono";
+  if (channels == 2) return "Stereo";
+  return std::to_string(channels) + " channels";
+}
+
+}  // namespace
+
+void MainMenuWindow::BuildFileTempoControls() {
+  BView* panel = file_tempo_panel_;
+  FileTempoOpenButton = NewButton(panel, "FileTempoOpenButton", "Open...", codes::kFileTempoOpen,
+                                  BRect(310, 12, 405, 36), "Open audio file");
+  FileTempoNameString =
+      NewLine(panel, "FileTempoNameString", BRect(11, 44, 409, 60), be_bold_font, kNameBlue, B_ALIGN_CENTER);
+  FileTempoFormatString = NewLine(panel, "FileTempoFormatString", BRect(20, 62, 405, 77), be_plain_font, kBlack);
+  FileTempoLengthString = NewLine(panel, "FileTempoLengthString", BRect(20, 79, 405, 94), be_plain_font, kBlack);
+
+  FileTempoDetectedTextControl = NewDisplayField(panel, "FileTempoDetectedTextControl", "Detected",
+                                                 codes::kFileTempoDetected, BRect(120, 104, 190, 126));
+  FileTempoHalveButton =
+      NewButton(panel, "FileTempoHalveButton", "Halve", codes::kFileTempoHalve, BRect(196, 104, 256, 126));
+  FileTempoDoubleButton =
+      NewButton(panel, "FileTempoDoubleButton", "Double", codes::kFileTempoDouble, BRect(260, 104, 320, 126));
+  FileTempoProgressBar = new BStatusBar(BRect(326, 108, 404, 122), "FileTempoProgressBar");
+  FileTempoProgressBar->SetMaxValue(kProgressSteps);
+  FileTempoProgressBar->SetAccessibleName("Detection progress");
+  panel->AddChild(FileTempoProgressBar);
+  FileTempoRangeLowTextControl =
+      NewDisplayField(panel, "FileTempoRangeLowTextControl", "Range from", codes::kFileTempoRangeLow,
+                      BRect(120, 132, 170, 154), calc::RealText(calc::kTempoRangeLow).c_str());
+  FileTempoRangeHighTextControl =
+      NewDisplayField(panel, "FileTempoRangeHighTextControl", "Range to", codes::kFileTempoRangeHigh,
+                      BRect(200, 132, 250, 154), calc::RealText(calc::kTempoRangeHigh).c_str());
+
+  FileTempoBarsTextControl = NewDisplayField(panel, "FileTempoBarsTextControl", "Number of Bars", codes::kFileTempoBars,
+                                             BRect(120, 170, 160, 192));
+  StyleDisplayField(FileTempoBarsTextControl, B_ALIGN_CENTER);
+  FileTempoBpmTextControl =
+      NewDisplayField(panel, "FileTempoBpmTextControl", "Loop BPM", codes::kFileTempoBpm, BRect(245, 170, 335, 192));
+  FileTempoStoredString = NewLine(panel, "FileTempoStoredString", BRect(20, 198, 405, 214), be_plain_font, kBlack);
+  FileTempoStatusString = NewLine(panel, "FileTempoStatusString", BRect(20, 216, 405, 232), be_plain_font, kStatusRed);
+
+  FileTempoWriteTagButton =
+      NewButton(panel, "FileTempoWriteTagButton", "Write Tag", codes::kFileTempoWriteTag, BRect(20, 240, 140, 264));
+  FileTempoWriteAttributeButton = NewButton(panel, "FileTempoWriteAttributeButton", "Write Attribute",
+                                            codes::kFileTempoWriteAttribute, BRect(150, 240, 270, 264));
+  FileTempoToLoopButton =
+      NewButton(panel, "FileTempoToLoopButton", "To Loop/Sample", codes::kFileTempoToLoop, BRect(280, 240, 405, 264));
+}
+
+void MainMenuWindow::HandleFileTempo(BMessage* message) {
+  switch (message->what) {
+    case codes::kFileTempoOpen:
+      if (FileTempoPanel == nullptr) {
+        BMessenger self(this);
+        BMessage chosen(codes::kFileTempoFileChosen);
+        FileTempoPanel =
+            std::make_unique<BFilePanel>(B_OPEN_PANEL, &self, nullptr, 0, false, &chosen, nullptr, false, true);
+      }
+      FileTempoPanel->Show();
+      return;
+    case B_SIMPLE_DATA:
+      if (file_tempo_panel_->IsHidden()) PostMessage(codes::kFileTempoModule);
+      OpenInFileTempo(message);
+      return;
+    case codes::kFileTempoFileChosen:
+      OpenInFileTempo(message);
+      return;
+    case codes::kFileTempoFileRead:
+      FileTempoFileRead(message);
+      return;
+    case codes::kFileTempoProgress:
+      DetectionProgress(message);
+      return;
+    case codes::kFileTempoFound:
+      DetectionDone(message);
+      return;
+    case codes::kFileTempoDetected:
+      // A tempo typed in stands as typed.
+      ShowLoopReading();
+      return;
+    case codes::kFileTempoRangeLow:
+    case codes::kFileTempoRangeHigh:
+      if (detected_tempo_ > 0)
+        ShowDetectedTempo(calc::FoldTempo(detected_tempo_, ValueOf(FileTempoRangeLowTextControl),
+                                          ValueOf(FileTempoRangeHighTextControl)));
+      return;
+    case codes::kFileTempoHalve:
+      ShowDetectedTempo(calc::HalfTempo(ValueOf(FileTempoDetectedTextControl)));
+      return;
+    case codes::kFileTempoDouble:
+      ShowDetectedTempo(calc::DoubleTempo(ValueOf(FileTempoDetectedTextControl)));
+      return;
+    case codes::kFileTempoBars:
+      FileTempoBpmTextControl->SetText(
+          calc::RealText(calc::TempoOfFile(tempo_file_duration_, ValueOf(FileTempoBarsTextControl))).c_str());
+      return;
+    case codes::kFileTempoBpm:
+      // What the user typed is what the write buttons write.
+      return;
+    case codes::kFileTempoWriteTag:
+      WriteFileTempoTag();
+      return;
+    case codes::kFileTempoWriteAttribute:
+      WriteFileTempoAttribute();
+      return;
+    case codes::kFileTempoToLoop:
+      FileTempoToLoop();
+      return;
+  }
+}
+
+// The first time the module shows, it starts with the file Loop/Sample Calc imported last,
+// unless a file came to it before.
+void MainMenuWindow::FileTempoShown() {
+  if (file_tempo_started_) return;
+  file_tempo_started_ = true;
+  if (last_import_) ShowFileTempoFile(*last_import_);
+}
+
+void MainMenuWindow::OpenInFileTempo(const BMessage* message) {
+  entry_ref ref;
+  if (message->FindRef("refs", &ref) != B_OK) return;
+  file_tempo_started_ = true;
+  ShowFileTempoFile(ref);
+}
+
+// The file is read off the window's thread; the reading or detection of an earlier one stops.
+void MainMenuWindow::ShowFileTempoFile(const entry_ref& ref) {
+  detection_.reset();
+  tempo_file_probe_.reset();
+  ++tempo_job_;
+  tempo_file_.reset();
+  tempo_file_duration_ = 0;
+  detected_tempo_ = 0;
+  FileTempoProgressBar->Reset();
+  FileTempoNameString->SetText(ref.name);
+  for (BStringView* line : {FileTempoFormatString, FileTempoLengthString, FileTempoStoredString}) line->SetText("");
+  for (BTextControl* field : {FileTempoDetectedTextControl, FileTempoBarsTextControl, FileTempoBpmTextControl})
+    field->SetText("");
+  FileTempoStatusString->SetText("Reading the file...");
+  pending_tempo_file_ = ref;
+  BMessage read(codes::kFileTempoFileRead);
+  read.AddInt32("job", tempo_job_);
+  tempo_file_probe_ = std::make_unique<MediaFileProbe>(ref, BMessenger(this), read);
+}
+
+// The file's facts and stored tempos, once it has been read; the detection of its tempo starts.
+void MainMenuWindow::FileTempoFileRead(const BMessage* message) {
+  int32 job = 0;
+  if (message->FindInt32("job", &job) != B_OK || job != tempo_job_ || tempo_file_probe_ == nullptr) return;
+  std::unique_ptr<BMediaFile> read = tempo_file_probe_->TakeFile();
+  tempo_file_probe_.reset();
+  if (read == nullptr) return;
+  BMediaFile& file = *read;
+  const entry_ref ref = pending_tempo_file_;
+  BMediaTrack* track = file.TrackAt(file.CountTracks() - 1);
+  if (track == nullptr || track->InitCheck() != B_OK) {
+    status_t status = file.InitCheck() != B_OK ? file.InitCheck() : B_MEDIA_NO_HANDLER;
+    if (track != nullptr) file.ReleaseTrack(track);
+    FileTempoStatusString->SetText(StatusText(status));
+    return;
+  }
+  media_file_format info;
+  std::string format = file.GetFileFormatInfo(&info) == B_OK ? std::string(info.pretty_name) + ", " : "";
+  media_format coding;
+  track->EncodedFormat(&coding);
+  const media_raw_audio_format& audio =
+      coding.type == B_MEDIA_ENCODED_AUDIO ? coding.u.encoded_audio.output : coding.u.raw_audio;
+  FileTempoFormatString->SetText(
+      (format + calc::IntegerText(audio.frame_rate) + " Hz, " + ChannelsText(audio.channel_count)).c_str());
+  FileTempoLengthString->SetText(calc::ExactLengthText(track->CountFrames(), track->Duration()).c_str());
+  tempo_file_duration_ = track->Duration();
+  file.ReleaseTrack(track);
+
+  status_t status = platform::IdentifyFile(ref.Path(), &tempo_file_identity_);
+  if (status != B_OK) {
+    FileTempoStatusString->SetText(StatusText(status));
+    return;
+  }
+  tempo_file_ = ref;
+  ShowStoredTempos();
+  FileTempoStatusString->SetText("Detecting the tempo...");
+  BMessage progress(codes::kFileTempoProgress);
+  progress.AddInt32("job", tempo_job_);
+  BMessage found(codes::kFileTempoFound);
+  found.AddInt32("job", tempo_job_);
+  detection_ = std::make_unique<platform::TempoDetection>(ref, tempo_file_duration_, BMessenger(this), progress, found);
+}
+
+// Each with its source: our attribute first, then the tags of the file's format.
+void MainMenuWindow::ShowStoredTempos() {
+  std::string text;
+  auto add = [&text](const char* source, float tempo) {
+    text += (text.empty() ? "Stored: " : ", ") + std::string(source) + " " + calc::RealText(tempo);
+  };
+  BFile file(&*tempo_file_, B_READ_ONLY);
+  float attribute = 0;
+  if (file.ReadAttr(kBpmAttribute, B_FLOAT_TYPE, 0, &attribute, sizeof attribute) == ssize_t(sizeof attribute))
+    add("user.BPM", attribute);
+  for (const platform::StoredTempo& stored :
+       platform::ReadTempoTags(tempo_file_->Path(), platform::TagFormatOf(&*tempo_file_)))
+    add(stored.source, stored.tempo);
+  FileTempoStoredString->SetText(text.empty() ? "Stored: none" : text.c_str());
+}
+
+void MainMenuWindow::DetectionProgress(const BMessage* message) {
+  int32 job = 0;
+  int32 permille = 0;
+  if (message->FindInt32("job", &job) != B_OK || job != tempo_job_) return;
+  if (message->FindInt32("permille", &permille) == B_OK) FileTempoProgressBar->SetTo(float(permille));
+}
+
+void MainMenuWindow::DetectionDone(const BMessage* message) {
+  int32 job = 0;
+  if (message->FindInt32("job", &job) != B_OK || job != tempo_job_ || detection_ == nullptr) return;
+  status_t status = detection_->Status();
+  float tempo = detection_->Tempo();
+  detection_.reset();
+  FileTempoProgressBar->SetTo(kProgressSteps);
+  if (status != B_OK) {
+    FileTempoStatusString->SetText((std::string("No tempo: ") + StatusText(status)).c_str());
+    return;
+  }
+  if (!(tempo > 0)) {
+    FileTempoDetectedTextControl->SetText(calc::kNoValueText);
+    FileTempoStatusString->SetText("No beat found");
+    return;
+  }
+  FileTempoStatusString->SetText("");
+  detected_tempo_ = tempo;
+  ShowDetectedTempo(
+      calc::FoldTempo(tempo, ValueOf(FileTempoRangeLowTextControl), ValueOf(FileTempoRangeHighTextControl)));
+}
+
+void MainMenuWindow::ShowDetectedTempo(float tempo) {
+  FileTempoDetectedTextControl->SetText(calc::RealText(tempo).c_str());
+  ShowLoopReading();
+}
+
+// The whole bars the file lasts at the detected tempo, and the tempo at which exactly that many
+// bars last the file, by the Loop/Sample rule.
+void MainMenuWindow::ShowLoopReading() {
+  int32 bars = calc::LoopBarsOf(ValueOf(FileTempoDetectedTextControl), tempo_file_duration_);
+  if (bars <= 0) return;
+  FileTempoBarsTextControl->SetText(std::to_string(bars).c_str());
+  FileTempoBpmTextControl->SetText(calc::RealText(calc::TempoOfFile(tempo_file_duration_, float(bars))).c_str());
+}
+
+// The tempo shown, into the format's own tag, through a checked copy of the file.
+void MainMenuWindow::WriteFileTempoTag() {
+  if (!tempo_file_) {
+    FileTempoStatusString->SetText("No file to write to");
+    return;
+  }
+  float tempo = ValueOf(FileTempoBpmTextControl);
+  if (!std::isfinite(tempo) || tempo <= 0) {
+    FileTempoStatusString->SetText("No tempo to write");
+    return;
+  }
+  int32 bars = calc::ReadTruncated(FileTempoBarsTextControl->Text());
+  uint32 beats = bars > 0 ? uint32(bars) * 4 : 0;
+  bool rounded = false;
+  status_t status = platform::WriteTempoTagsSafely(&*tempo_file_, tempo_file_identity_, tempo, beats, &rounded);
+  if (status != B_OK) {
+    FileTempoStatusString->SetText((std::string("Not written: ") + StatusText(status)).c_str());
+    return;
+  }
+  platform::IdentifyFile(tempo_file_->Path(), &tempo_file_identity_);
+  std::string written = "Tag written: " + calc::RealText(tempo);
+  if (rounded) written += " (" + std::to_string(std::lround(tempo)) + " in the whole-number tag)";
+  FileTempoStatusString->SetText(written.c_str());
+  ShowStoredTempos();
+}
+
+// As Loop/Sample Calc writes it, and only to the file that was opened.
+void MainMenuWindow::WriteFileTempoAttribute() {
+  if (!tempo_file_) {
+    FileTempoStatusString->SetText("No file to write to");
+    return;
+  }
+  platform::FileIdentity now;
+  status_t status = platform::IdentifyFile(tempo_file_->Path(), &now);
+  if (status == B_OK && !platform::SameFile(now, tempo_file_identity_)) status = B_ENTRY_NOT_FOUND;
+  float tempo = ValueOf(FileTempoBpmTextControl);
+  if (status == B_OK) {
+    BFile file(&*tempo_file_, B_READ_ONLY);
+    ssize_t written = file.WriteAttr(kBpmAttribute, B_FLOAT_TYPE, 0, &tempo, sizeof tempo);
+    if (written < 0) status = status_t(written);
+  }
+  if (status != B_OK) {
+    FileTempoStatusString->SetText((std::string("Not written: ") + StatusText(status)).c_str());
+    return;
+  }
+  // The attribute changes the file's status time; a file otherwise as it was stays writable.
+  if (now == tempo_file_identity_) platform::IdentifyFile(tempo_file_->Path(), &tempo_file_identity_);
+  FileTempoStatusString->SetText(("Attribute written: " + calc::RealText(tempo)).c_str());
+  ShowStoredTempos();
+}
+
+// Loop/Sample Calc with this bar count and this file, as if the user had typed the one and
+// imported the other there.
+void MainMenuWindow::FileTempoToLoop() {
+  if (!tempo_file_) return;
+  PostMessage(codes::kLoopModule);
+  LoopBarsTextControl->SetText(FileTempoBarsTextControl->Text());
+  PostMessage(codes::kLoopBars);
+  BMessage chosen(codes::kFileChosen);
+  chosen.AddRef("refs", &*tempo_file_);
+  PostMessage(&chosen);
+}
