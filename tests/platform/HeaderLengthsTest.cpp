@@ -101,6 +101,16 @@ std::function<bool(const std::string&)> Encoded(std::vector<std::string> options
   };
 }
 
+// A tone written by sox, whose Ogg pages are laid out otherwise than ffmpeg's.
+std::function<bool(const std::string&)> SoxTone(std::vector<std::string> format) {
+  return [format](const std::string& path) {
+    std::vector<std::string> arguments = {"-n"};
+    arguments.insert(arguments.end(), format.begin(), format.end());
+    arguments.insert(arguments.end(), {path, "synth", "2.1", "sine", "440"});
+    return RunProgram("sox", arguments);
+  };
+}
+
 // The file MAKE makes, then changed by EDIT.
 std::function<bool(const std::string&)> Edited(std::function<bool(const std::string&)> make,
                                                std::function<void(std::string&)> edit) {
@@ -215,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a frame long.ogg", Encoded({"-t", "0.0001", "-c:a", "libvorbis"}), Header::kOggPages},
         Case{"long comment.ogg", Encoded({"-metadata", "comment=" + std::string(70000, 'c'), "-c:a", "libvorbis"}),
              Header::kOggPages},
+        Case{"sox stereo.ogg", SoxTone({"-r", "44100", "-c", "2"}), Header::kOggPages},
+        Case{"sox mono 11 kHz.ogg", SoxTone({"-r", "11025", "-c", "1", "-C", "-1"}), Header::kOggPages},
         Case{"encoded.opus", Encoded(kOpus), Header::kOggPages},
         Case{"mono 16 kHz.opus", Encoded({"-t", "0.37", "-ac", "1", "-ar", "16000", "-c:a", "libopus"}),
              Header::kOggPages},
