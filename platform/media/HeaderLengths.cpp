@@ -12,6 +12,7 @@ extern "C" {
 #include "platform/media/FileBytes.h"
 #include "platform/media/FlacLength.h"
 #include "platform/media/Mp3InfoTag.h"
+#include "platform/media/OggLength.h"
 #include "platform/media/SampleCoding.h"
 #include "platform/media/WavLength.h"
 
@@ -42,6 +43,8 @@ HeaderLengths LengthsFromHeaders(int fd, const AVFormatContext* context, const A
   HeaderLengths lengths;
   if (Is(context, "mp3") && codec->codec_id == AV_CODEC_ID_MP3) lengths.frames = Mp3TaggedFrames(file);
   if (Is(context, "flac") && codec->codec_id == AV_CODEC_ID_FLAC) lengths.bytes = FlacFrameBytes(file);
+  if (Is(context, "ogg") && (codec->codec_id == AV_CODEC_ID_VORBIS || codec->codec_id == AV_CODEC_ID_OPUS))
+    lengths.bytes = OggAudioBytes(file);
   if (Is(context, "wav") && SampleCodingOf(codec->codec_id).raw)
     lengths.frames = OverflowingWavFrames(file, int64(av_get_bits_per_sample(codec->codec_id)) * codec->ch_layout.nb_channels / 8);
   return lengths;

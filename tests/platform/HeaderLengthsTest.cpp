@@ -15,6 +15,7 @@
 #include "platform/media/FlacLength.h"
 #include "platform/media/MediaFile.h"
 #include "platform/media/Mp3InfoTag.h"
+#include "platform/media/OggLength.h"
 #include "platform/media/WavLength.h"
 #include "platform/storage/Entry.h"
 #include "tests/fixtures/Fixtures.h"
@@ -74,7 +75,7 @@ std::optional<int64> ReadHeader(const std::string& path, const std::function<std
   return result;
 }
 
-enum class Header { kNone, kMp3Tag, kFlacInfo, kWavOverflow };
+enum class Header { kNone, kMp3Tag, kFlacInfo, kWavOverflow, kOggPages };
 
 struct Case {
   const char* name;
@@ -100,6 +101,16 @@ std::function<bool(const std::string&)> Encoded(std::vector<std::string> options
   };
 }
 
+// A tone written by sox, whose Ogg pages are laid out otherwise than ffmpeg's.
+std::function<bool(const std::string&)> SoxTone(std::vector<std::string> format) {
+  return [format](const std::string& path) {
+    std::vector<std::string> arguments = {"-n"};
+    arguments.insert(arguments.end(), format.begin(), format.end());
+    arguments.insert(arguments.end(), {path, "synth", "2.1", "sine", "440"});
+    return RunProgram("sox", arguments);
+  };
+}
+
 // The file MAKE makes, then changed by EDIT.
 std::function<bool(const std::string&)> Edited(std::function<bool(const std::string&)> make,
                                                std::function<void(std::string&)> edit) {
@@ -121,6 +132,10 @@ void MisstateMp3Frames(std::string& bytes) {
   const size_t tag = bytes.find("Info") != std::string::npos ? bytes.find("Info") : bytes.find("Xing");
   bytes[tag + 11] = char(bytes[tag + 11] + 1);
 }
+// A byte of the last Ogg page's audio, changed: its checksum no longer holds.
+void BreakLastOggPage(std::string& bytes) { bytes[bytes.size() - 2] = char(bytes[bytes.size() - 2] ^ 0x5A); }
+// Two streams one after the other, as a concatenation makes them.
+void ChainTwice(std::string& bytes) { bytes += bytes; }
 // STREAMINFO's sample count, one more.
 void MisstateFlacSamples(std::string& bytes) { bytes[8 + 17] = char(bytes[8 + 17] + 1); }
 
@@ -160,11 +175,14 @@ TEST_P(HeaderLengthsTest, GiveTheFactsOfTheFullCount) {
   EXPECT_EQ(tagged.has_value(), c.header == Header::kMp3Tag);
   EXPECT_EQ(flac.has_value(), c.header == Header::kFlacInfo);
   EXPECT_EQ(wav.has_value(), c.header == Header::kWavOverflow);
+  EXPECT_EQ(ReadHeader(path, platform::OggAudioBytes).has_value(), c.header == Header::kOggPages);
   EXPECT_EQ(tagged.value_or(counted.frames), counted.frames);
   EXPECT_EQ(wav.value_or(counted.frames), counted.frames);
 }
 
 const std::vector<std::string> kMp3 = {"-c:a", "libmp3lame", "-b:a", "128k"};
+const std::vector<std::string> kVorbis = {"-c:a", "libvorbis", "-q:a", "4"};
+const std::vector<std::string> kOpus = {"-c:a", "libopus", "-b:a", "96k"};
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HeaderLengthsTest,
@@ -172,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"wav-s16.wav", Fixture("wav-s16.wav"), Header::kNone},
         Case{"wav-u8.wav", Fixture("wav-u8.wav"), Header::kNone},
         Case{"aiff.aiff", Fixture("aiff.aiff"), Header::kNone},
-        Case{"vorbis.ogg", Fixture("vorbis.ogg"), Header::kNone},
-        Case{"opus.opus", Fixture("opus.opus"), Header::kNone},
+        Case{"vorbis.ogg", Fixture("vorbis.ogg"), Header::kOggPages},
+        Case{"opus.opus", Fixture("opus.opus"), Header::kOggPages},
         Case{"aac.m4a", Fixture("aac.m4a"), Header::kNone},
         Case{"flac.flac", Fixture("flac.flac"), Header::kFlacInfo},
         Case{"mp3-cbr128.mp3", Fixture("mp3-cbr128.mp3"), Header::kMp3Tag},
@@ -198,6 +216,33 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"samples misstated.flac", Edited(Encoded({"-c:a", "flac"}), MisstateFlacSamples), Header::kNone},
         Case{"ten hours.wav", OverflowingWav(36000LL * 8000, 0), Header::kWavOverflow},
         Case{"frame cut short.wav", OverflowingWav(8000, 3), Header::kWavOverflow},
-        Case{"cut.wav", Edited(Fixture("wav-s16.wav"), Cut), Header::kNone}));
+        Case{"cut.wav", Edited(Fixture("wav-s16.wav"), Cut), Header::kNone},
+        Case{"encoded.ogg", Encoded(kVorbis), Header::kOggPages},
+        Case{"mono 8 kHz.ogg", Encoded({"-t", "0.37", "-ac", "1", "-ar", "8000", "-c:a", "libvorbis"}),
+             Header::kOggPages},
+        Case{"6 channels 96 kHz.ogg", Encoded({"-t", "0.61", "-ac", "6", "-ar", "96000", "-c:a", "libvorbis"}),
+             Header::kOggPages},
+        Case{"a frame long.ogg", Encoded({"-t", "0.0001", "-c:a", "libvorbis"}), Header::kOggPages},
+        Case{"long comment.ogg", Encoded({"-metadata", "comment=" + std::string(70000, 'c'), "-c:a", "libvorbis"}),
+             Header::kOggPages},
+        Case{"sox stereo.ogg", SoxTone({"-r", "44100", "-c", "2"}), Header::kOggPages},
+        Case{"sox mono 11 kHz.ogg", SoxTone({"-r", "11025", "-c", "1", "-C", "-1"}), Header::kOggPages},
+        Case{"encoded.opus", Encoded(kOpus), Header::kOggPages},
+        Case{"mono 16 kHz.opus", Encoded({"-t", "0.37", "-ac", "1", "-ar", "16000", "-c:a", "libopus"}),
+             Header::kOggPages},
+        Case{"6 channels.opus", Encoded({"-t", "0.61", "-ac", "6", "-c:a", "libopus", "-b:a", "256k"}),
+             Header::kOggPages},
+        Case{"shorter than its pre-skip.opus", Encoded({"-t", "0.002", "-c:a", "libopus"}), Header::kOggPages},
+        Case{"low-delay pre-skip.opus", Encoded({"-c:a", "libopus", "-application", "lowdelay"}), Header::kOggPages},
+        Case{"chained.ogg", Edited(Encoded(kVorbis), ChainTwice), Header::kNone},
+        Case{"chained.opus", Edited(Encoded(kOpus), ChainTwice), Header::kNone},
+        Case{"two streams.ogg", Encoded({"-filter_complex", "asplit", "-c:a", "libvorbis"}), Header::kNone},
+        Case{"cut.ogg", Edited(Encoded(kVorbis), Cut), Header::kNone},
+        Case{"cut.opus", Edited(Encoded(kOpus), Cut), Header::kNone},
+        Case{"last page broken.ogg", Edited(Encoded(kVorbis), BreakLastOggPage), Header::kNone},
+        Case{"last page broken.opus", Edited(Encoded(kOpus), BreakLastOggPage), Header::kNone},
+        Case{"junk after.opus", Edited(Encoded(kOpus), AppendJunk), Header::kNone},
+        Case{"flac.oga", Fixture("flac.oga"), Header::kNone},
+        Case{"speex.spx", Encoded({"-ar", "16000", "-c:a", "libspeex"}), Header::kNone}));
 
 }  // namespace
