@@ -1,8 +1,9 @@
 // The yardsticks for start-up, memory and repaint latency: plain Qt windows of the calculator's
 // size in the same style. `minimal_window startup` shows an empty one; `minimal_window content`
 // one with what the calculator holds (a menu bar, its fonts, eight panels tiled with the same
-// JPEG, one shown, and as many line edits, push buttons and progress bars), built directly; `minimal_window latency` a tempo
-// field and nineteen fields that Enter fills directly, as a program without our layer would.
+// JPEG, one shown, and as many line edits, push buttons and progress bars), built directly;
+// `minimal_window latency` a tempo field and nineteen fields that Enter fills directly, as a
+// program without our layer would.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -26,7 +27,7 @@ struct PanelContent {
   int buttons;
   int progress_bars;
 };
-constexpr PanelContent kPanels[] = {{20, 1, 0}, {3, 0, 0}, {3, 0, 0}, {5, 2, 0},
+constexpr PanelContent kPanels[] = {{20, 1, 0}, {3, 0, 0}, {3, 0, 0},  {5, 2, 0},
                                     {12, 0, 0}, {3, 0, 0}, {10, 0, 0}, {5, 6, 1}};
 
 class TiledPanel : public QWidget {
@@ -51,7 +52,8 @@ void BuildContent(QWidget* window) {
   const std::vector<std::pair<const char*, int>> menus = {{"File", 6}, {"Modules", 7}, {"Port", 1}};
   for (const auto& [title, items] : menus) {
     QMenu* menu = bar->addMenu(QString::fromUtf8(title));
-    for (int i = 0; i < items; ++i) menu->addAction(QStringLiteral("Item %1").arg(i))->setShortcut(QKeySequence("Ctrl+" + QString::number(i)));
+    for (int i = 0; i < items; ++i)
+      menu->addAction(QStringLiteral("Item %1").arg(i))->setShortcut(QKeySequence("Ctrl+" + QString::number(i)));
   }
   const QPixmap tile(QCoreApplication::applicationDirPath() + QStringLiteral("/images/metalback.jpg"));
   QPalette amber;
@@ -69,8 +71,7 @@ void BuildContent(QWidget* window) {
     }
     for (int i = 0; i < content.buttons; ++i)
       (new QPushButton(QStringLiteral("Button %1").arg(i), panel))->setGeometry(40 + 100 * i, 240, 90, 24);
-    for (int i = 0; i < content.progress_bars; ++i)
-      (new QProgressBar(panel))->setGeometry(326, 108, 78, 14);
+    for (int i = 0; i < content.progress_bars; ++i) (new QProgressBar(panel))->setGeometry(326, 108, 78, 14);
     panel->setVisible(first);
     first = false;
   }

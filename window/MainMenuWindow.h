@@ -212,7 +212,7 @@ class MainMenuWindow : public BWindow {
 
   // Audio import.
   std::unique_ptr<BFilePanel> FilePanel;  // from the first time it is shown
-  std::unique_ptr<BFile> AttributeFile;  // of the last import that reached the file; none before
+  std::unique_ptr<BFile> AttributeFile;   // of the last import that reached the file; none before
   BStringView* ErrorString = nullptr;
   // An import waiting for its file to be read or out its pause after an error.
   std::unique_ptr<AudioImport> waiting_import_;

@@ -6,14 +6,8 @@
 // Built into the media module only; the program finds it by name.
 extern "C" __attribute__((visibility("default"))) const platform::MediaFunctions* tempori_media_functions() {
   static const platform::MediaFunctions functions = {
-      platform::ProbeAudioFile,
-      platform::UseHeaderLengths,
-      platform::DecodeMono,
-      platform::CompareAudioData,
-      platform::TagFormatOf,
-      platform::DetectTempo,
-      platform::ReadTempoTags,
-      platform::WriteTempoTagsSafely,
+      platform::ProbeAudioFile, platform::UseHeaderLengths, platform::DecodeMono,    platform::CompareAudioData,
+      platform::TagFormatOf,    platform::DetectTempo,      platform::ReadTempoTags, platform::WriteTempoTagsSafely,
   };
   return &functions;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace platform {
 
 TempoDetection::TempoDetection(const entry_ref& ref, bigtime_t duration, BMessenger target, const BMessage& progress,

@@ -18,8 +18,8 @@
 
 #include "platform/Testing.h"
 #include "platform/media/SameAudio.h"
-#include "platform/media/TempoDetection.h"
 #include "platform/media/TagFormat.h"
+#include "platform/media/TempoDetection.h"
 #include "platform/storage/AcidChunk.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/SafeRewrite.h"
