@@ -23,6 +23,22 @@ constexpr ModuleLook kModules[] = {
     {codes::kFileTempoModule, "Tempori - File Tempo", 420, 300, "FileTempoDetectedTextControl"},
 };
 
+struct ModuleOfOwner {
+  CodeOwner owner;
+  uint32 module_code;
+};
+
+constexpr ModuleOfOwner kModuleOfOwner[] = {
+    {CodeOwner::kDelay, codes::kDelayModule},
+    {CodeOwner::kStretch, codes::kStretchModule},
+    {CodeOwner::kLoop, codes::kLoopModule},
+    {CodeOwner::kAudioImport, codes::kLoopModule},
+    {CodeOwner::kTimeCode, codes::kTimeCodeModule},
+    {CodeOwner::kPatchChange, codes::kPatchModule},
+    {CodeOwner::kNoteFrequency, codes::kFrequencyModule},
+    {CodeOwner::kFileTempo, codes::kFileTempoModule},
+};
+
 }  // namespace
 
 // A module's controls cost more to build than the rest of the window, and most windows show only
@@ -65,39 +81,11 @@ void MainMenuWindow::BuildModule(uint32 module_code) {
   }
 }
 
-// The module whose controls a message of that owner reads or sets; the window's own codes need
-// none, or say which (SwitchModule).
+// The module whose controls the messages of that owner read or set; the window's own codes need
+// none, or say which (SwitchModule), and Note Length Calc is always built.
 void MainMenuWindow::BuildModuleOf(CodeOwner owner) {
-  switch (owner) {
-    case CodeOwner::kDelay:
-      BuildModule(codes::kDelayModule);
-      break;
-    case CodeOwner::kStretch:
-      BuildModule(codes::kStretchModule);
-      break;
-    case CodeOwner::kLoop:
-    case CodeOwner::kAudioImport:
-      BuildModule(codes::kLoopModule);
-      break;
-    case CodeOwner::kTimeCode:
-      BuildModule(codes::kTimeCodeModule);
-      break;
-    case CodeOwner::kPatchChange:
-      BuildModule(codes::kPatchModule);
-      break;
-    case CodeOwner::kNoteFrequency:
-      BuildModule(codes::kFrequencyModule);
-      break;
-    case CodeOwner::kFileTempo:
-      BuildModule(codes::kFileTempoModule);
-      break;
-    case CodeOwner::kNone:
-    case CodeOwner::kShell:
-    case CodeOwner::kNoteLength:
-    case CodeOwner::kTapTempo:
-    case CodeOwner::kMidiPort:
-      break;
-  }
+  for (const ModuleOfOwner& entry : kModuleOfOwner)
+    if (entry.owner == owner) BuildModule(entry.module_code);
 }
 
 // Asked for a view it does not have, the window builds every module, so that any control can be
