@@ -208,7 +208,13 @@ BView* BWindow::ChildAt(int32 index) const {
   return views_[size_t(index)];
 }
 
-BView* BWindow::FindView(const char* name) const {
+BView* BWindow::FindView(const char* name) {
+  if (BView* found = FindBuiltView(name)) return found;
+  BuildEveryView();
+  return FindBuiltView(name);
+}
+
+BView* BWindow::FindBuiltView(const char* name) const {
   for (BView* view : views_)
     if (BView* found = view->FindView(name)) return found;
   return nullptr;

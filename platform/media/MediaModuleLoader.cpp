@@ -8,6 +8,7 @@
 #include "platform/Testing.h"
 #include "platform/media/MediaModule.h"
 #include "platform/media/SameAudio.h"
+#include "platform/media/TempoDetection.h"
 
 // The program's side of the media module: each function opens the module on its first call and
 // hands the call over. Without the module no file can be read, and each says so in its own way.
@@ -83,6 +84,27 @@ status_t CompareAudioData(const entry_ref* original, const entry_ref* copy) {
 TagFormat TagFormatOf(const entry_ref* ref) {
   const MediaFunctions* functions = Functions();
   return functions != nullptr ? functions->tag_format_of(ref) : TagFormat::kNone;
+}
+
+status_t DetectTempo(const entry_ref* ref, const std::atomic<bool>& cancel, float* tempo,
+                     const std::function<void(double seconds)>& progress) {
+  *tempo = 0;
+  const MediaFunctions* functions = Functions();
+  return functions != nullptr ? functions->detect_tempo(ref, cancel, tempo, progress) : B_MEDIA_NO_HANDLER;
+}
+
+std::vector<StoredTempo> ReadTempoTags(const std::string& path, TagFormat format) {
+  const MediaFunctions* functions = Functions();
+  return functions != nullptr ? functions->read_tempo_tags(path, format) : std::vector<StoredTempo>{};
+}
+
+// Without the module no format is known, so no file has a tag to write, as TagFormatOf says.
+status_t WriteTempoTagsSafely(const entry_ref* ref, const FileIdentity& opened, float tempo, uint32 beats,
+                              bool* rounded) {
+  const MediaFunctions* functions = Functions();
+  if (functions != nullptr) return functions->write_tempo_tags_safely(ref, opened, tempo, beats, rounded);
+  const status_t refusal = RewriteRefusal(ref->Path(), opened);
+  return refusal != B_OK ? refusal : B_NO_TEMPO_TAG;
 }
 
 }  // namespace platform

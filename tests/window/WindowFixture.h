@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <memory>
@@ -59,6 +58,17 @@ class WindowFixture : public testing::Test {
     return windows;
   }
   BMenuItem* MenuItem(const char* label) const { return window_->KeyMenuBar()->FindItem(label); }
+  // Shows each module once, as a user who looks at them all, and then Note Length Calc again: a
+  // module's controls exist from its first showing on.
+  void ShowEveryModule() const {
+    BMenu* modules = window_->KeyMenuBar()->SubmenuAt(1);
+    for (int32 m = 0; m < modules->CountItems(); ++m) {
+      modules->ItemAt(m)->Invoke();
+      RunUntilIdle();
+    }
+    modules->ItemAt(0)->Invoke();
+    RunUntilIdle();
+  }
 
   std::unique_ptr<TemporiApp> app_;
   MainMenuWindow* window_ = nullptr;
