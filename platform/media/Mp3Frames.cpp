@@ -19,6 +19,7 @@ constexpr size_t kFirstFrameSearch = 64 * 1024;
 constexpr uint32 kFirstPairBits = 0xFFFE0CCF;
 // What every frame shares with the first: version, layer, whether it has a checksum, rate.
 constexpr uint32 kStreamBits = 0xFFFF0C00;
+constexpr uint32 kPaddingBit = 0x200;
 // Tags longer than this after the last frame are left to the packet count.
 constexpr int64 kLongestTags = 64 * 1024;
 constexpr size_t kId3v1Size = 128;
@@ -57,28 +58,37 @@ bool EndsWithDroppedTags(const FileBytes& file, int64 end) {
 std::optional<int64> Mp3WalkedFrames(const FileBytes& file) {
   const std::optional<int64> tags_end = AfterId3v2Tags(file);
   if (!tags_end) return std::nullopt;
+  std::vector<uint8_t> block(kBlock);
   int64 block_at = *tags_end;
-  std::vector<uint8_t> block = file.Read(block_at, kBlock);
+  size_t filled = file.ReadInto(block_at, block.data(), block.size());
   // The demuxer skips bytes before the first frame; none of them may look like one.
-  const size_t skipped = FirstSync(block.data(), std::min(block.size(), kFirstFrameSearch));
-  if (skipped + 4 > block.size()) return std::nullopt;
+  const size_t skipped = FirstSync(block.data(), std::min(filled, kFirstFrameSearch));
+  if (skipped + 4 > filled) return std::nullopt;
   const std::optional<Mp3FrameHeader> first = ParseMp3FrameHeader(block.data() + skipped);
-  if (!first || MayBeTagFrame(block.data() + skipped, block.size() - skipped, *first)) return std::nullopt;
+  if (!first || MayBeTagFrame(block.data() + skipped, filled - skipped, *first)) return std::nullopt;
 
   int64 at = block_at + int64(skipped);
   int64 frames = 0;
+  Mp3FrameHeader known = *first;
   for (;;) {
-    if (at + 4 > block_at + int64(block.size())) {
+    if (at + 4 > block_at + int64(filled)) {
       if (at + 4 > file.Size()) break;
       block_at = at;
-      block = file.Read(block_at, kBlock);
-      if (block.size() < 4) return std::nullopt;
+      filled = file.ReadInto(block_at, block.data(), block.size());
+      if (filled < 4) return std::nullopt;
     }
-    const std::optional<Mp3FrameHeader> header = ParseMp3FrameHeader(block.data() + (at - block_at));
-    if (!header || (header->word & kStreamBits) != (first->word & kStreamBits) || header->mono != first->mono) break;
-    if (frames == 1 && (header->word & kFirstPairBits) != (first->word & kFirstPairBits)) return std::nullopt;
-    if (header->size > file.Size() - at) return std::nullopt;
-    at += header->size;
+    const uint8_t* bytes = block.data() + (at - block_at);
+    const uint32 word = BigEndian32(bytes);
+    // Most frames differ from the one before at most in their padding.
+    if ((word | kPaddingBit) != (known.word | kPaddingBit)) {
+      const std::optional<Mp3FrameHeader> header = ParseMp3FrameHeader(bytes);
+      if (!header || (header->word & kStreamBits) != (first->word & kStreamBits) || header->mono != first->mono) break;
+      known = *header;
+    }
+    if (frames == 1 && (word & kFirstPairBits) != (first->word & kFirstPairBits)) return std::nullopt;
+    const int64 size = known.unpadded + ((word & kPaddingBit) != 0);
+    if (size > file.Size() - at) return std::nullopt;
+    at += size;
     ++frames;
   }
   if (frames < 2 || frames > std::numeric_limits<int64>::max() / first->frames || !EndsWithDroppedTags(file, at))
