@@ -17,8 +17,9 @@ constexpr size_t kFirstFrameSearch = 64 * 1024;
 // The demuxer starts at the first frame that shares these bits with the next: version, layer,
 // rate, channel mode, copyright, original and emphasis.
 constexpr uint32 kFirstPairBits = 0xFFFE0CCF;
-// What every frame shares with the first: version, layer, whether it has a checksum, rate.
-constexpr uint32 kStreamBits = 0xFFFF0C00;
+// What every frame shares with the first: version, layer, whether it has a checksum, rate, and
+// the bit rate, as the packet count averages the rates of a stream into the one it reports.
+constexpr uint32 kStreamBits = 0xFFFFFC00;
 constexpr uint32 kPaddingBit = 0x200;
 // Tags longer than this after the last frame are left to the packet count.
 constexpr int64 kLongestTags = 64 * 1024;

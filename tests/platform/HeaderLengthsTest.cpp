@@ -103,6 +103,30 @@ std::function<bool(const std::string&)> Encoded(std::vector<std::string> options
   };
 }
 
+// SECONDS of stereo pink noise, coded by ffmpeg with these options.
+std::function<bool(const std::string&)> Noise(int seconds, std::vector<std::string> options) {
+  return [seconds, options](const std::string& path) {
+    std::vector<std::string> arguments = {
+        "-f",  "lavfi",
+        "-i",  "anoisesrc=color=pink:amplitude=0.3:sample_rate=44100:duration=" + std::to_string(seconds),
+        "-ac", "2"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back(path);
+    return RunFfmpeg(arguments);
+  };
+}
+
+// The file FIRST makes, then the one SECOND makes.
+std::function<bool(const std::string&)> Joined(std::function<bool(const std::string&)> first,
+                                               std::function<bool(const std::string&)> second) {
+  return [first, second](const std::string& path) {
+    const std::string second_path = path + ".second.mp3";
+    if (!first(path) || !second(second_path)) return false;
+    WriteFile(path, ::FileBytes(path) + ::FileBytes(second_path));
+    return true;
+  };
+}
+
 // The file MAKE makes, then changed by EDIT.
 std::function<bool(const std::string&)> Edited(std::function<bool(const std::string&)> make,
                                                std::function<void(std::string&)> edit) {
@@ -238,10 +262,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"untagged mono 22 kHz.mp3", Untagged({"-ac", "1", "-ar", "22050", "-b:a", "32k"}), Header::kMp3Frames},
         Case{"untagged stereo.mp3", Untagged({"-ac", "2"}), Header::kMp3Frames},
         Case{"untagged 8 kHz.mp3", Untagged({"-ar", "8000", "-b:a", "24k"}), Header::kMp3Frames},
-        Case{"untagged vbr.mp3", Encoded({"-c:a", "libmp3lame", "-q:a", "2", "-write_xing", "0"}), Header::kMp3Frames},
+        Case{"untagged vbr.mp3", Encoded({"-c:a", "libmp3lame", "-q:a", "2", "-write_xing", "0"}), Header::kNone},
         Case{"untagged vbr mono 22 kHz.mp3",
              Encoded({"-ac", "1", "-ar", "22050", "-c:a", "libmp3lame", "-q:a", "6", "-write_xing", "0"}),
-             Header::kMp3Frames},
+             Header::kNone},
+        // Long enough that the bit rate the packet count averages is not the one of the first frames.
+        Case{"untagged vbr noise.mp3", Noise(20, {"-c:a", "libmp3lame", "-q:a", "4", "-write_xing", "0"}),
+             Header::kNone},
+        Case{"untagged two bit rates.mp3",
+             Joined(Noise(10, kUntaggedMp3),
+                    Noise(1, {"-c:a", "libmp3lame", "-b:a", "160k", "-write_xing", "0", "-id3v2_version", "0"})),
+             Header::kNone},
         Case{"untagged without id3v2.mp3", Untagged({"-id3v2_version", "0"}), Header::kMp3Frames},
         Case{"untagged id3v2.3.mp3", Untagged({"-id3v2_version", "3", "-metadata", "title=Loop"}), Header::kMp3Frames},
         Case{"untagged cover.mp3", Encoded({"-f",
