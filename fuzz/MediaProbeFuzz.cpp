@@ -1,4 +1,5 @@
-// Any bytes in a file, opened as an audio file.
+// Any bytes in a file, opened as an audio file; its lengths read from its headers are those that
+// counting its packets gives.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -8,8 +9,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "fuzz/FuzzSupport.h"
+#include "platform/media/HeaderLengths.h"
 #include "platform/media/MediaFile.h"
 #include "platform/storage/Entry.h"
 
@@ -54,6 +58,23 @@ void CheckTrack(BMediaTrack* track) {
   FUZZ_CHECK(std::fabs(seconds * 1000000 - track->Duration()) <= 1 + 1e-7L * seconds * 1000000);
 }
 
+// Each track's status, frames, duration and bit rate, with the lengths its headers state or by
+// counting every packet.
+std::vector<std::tuple<status_t, int64, bigtime_t, float>> Lengths(const entry_ref& ref, bool headers) {
+  platform::UseHeaderLengths(headers);
+  BMediaFile file(&ref);
+  std::vector<std::tuple<status_t, int64, bigtime_t, float>> lengths;
+  for (int32 i = 0; i < file.CountTracks(); ++i) {
+    BMediaTrack* track = file.TrackAt(i);
+    media_format format;
+    track->EncodedFormat(&format);
+    const float bit_rate = format.type == B_MEDIA_ENCODED_AUDIO ? format.u.encoded_audio.bit_rate : 0;
+    lengths.emplace_back(track->InitCheck(), track->CountFrames(), track->Duration(), bit_rate);
+  }
+  platform::UseHeaderLengths(true);
+  return lengths;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -83,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(file.TrackAt(-1) == nullptr && file.TrackAt(file.CountTracks()) == nullptr);
     for (int32 i = 0; i < file.CountTracks(); ++i) CheckTrack(file.TrackAt(i));
   }
+  FUZZ_CHECK(Lengths(ref, true) == Lengths(ref, false));
   // Reading leaves the file as it was and nothing open.
   FUZZ_CHECK(CountOpenDescriptors() == descriptors);
   FUZZ_CHECK(Contents(path) == bytes);

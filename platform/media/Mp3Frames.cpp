@@ -63,8 +63,9 @@ std::optional<int64> Mp3WalkedFrames(const FileBytes& file) {
   int64 block_at = *tags_end;
   size_t filled = file.ReadInto(block_at, block.data(), block.size());
   // The demuxer skips bytes before the first frame; none of them may look like one.
-  const size_t skipped = FirstSync(block.data(), std::min(filled, kFirstFrameSearch));
-  if (skipped + 4 > filled) return std::nullopt;
+  const size_t searched = std::min(filled, kFirstFrameSearch);
+  const size_t skipped = FirstSync(block.data(), searched);
+  if (skipped == searched || skipped + 4 > filled) return std::nullopt;
   const std::optional<Mp3FrameHeader> first = ParseMp3FrameHeader(block.data() + skipped);
   if (!first || MayBeTagFrame(block.data() + skipped, filled - skipped, *first)) return std::nullopt;
 

@@ -316,6 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"untagged byte after.mp3", Edited(Encoded(kUntaggedMp3), Append("\xFF")), Header::kNone},
         Case{"untagged zeros before.mp3", Edited(Encoded(kUntaggedMp3), InsertAtFrame(0, std::string(100, '\0'))),
              Header::kMp3Frames},
+        Case{"untagged 64 KiB of zeros before.mp3",
+             Edited(Encoded(kUntaggedMp3), InsertAtFrame(0, std::string(65536, '\0'))), Header::kNone},
         Case{"untagged junk in the middle.mp3", Edited(Encoded(kUntaggedMp3), InsertAtFrame(20, std::string(5, 'U'))),
              Header::kNone},
         Case{"untagged zeros in the middle.mp3",
