@@ -71,6 +71,8 @@ TEST_F(PortMenuTest, ListsEveryPortAndOpensTheFirst) {
 
 // Its label looks like the third's; the port reopened is the one chosen.
 TEST_F(PortMenuTest, ChoosingAPortMovesTheInputToIt) {
+  // The first connection, too, may show in the graph a little after the window has made it.
+  ASSERT_TRUE(RunUntil([&] { return Listeners(0).size() == 1u; }));
   std::vector<std::string> first_listener = Listeners(0);
   Choose(3);
   EXPECT_EQ(MarkedIndex(), 3);
