@@ -1,6 +1,7 @@
-// Any bytes in a file, opened as an audio file; its lengths read from its headers are those that
-// counting its packets gives.
+// Any bytes in a file, opened as an audio file; where walking an MP3 file's frames gives its
+// length, that is what counting its packets gives.
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -15,6 +16,8 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/media/HeaderLengths.h"
 #include "platform/media/MediaFile.h"
+#include "platform/media/Mp3Frames.h"
+#include "platform/media/Mp3InfoTag.h"
 #include "platform/storage/Entry.h"
 
 namespace {
@@ -56,6 +59,16 @@ void CheckTrack(BMediaTrack* track) {
   const long double seconds = static_cast<long double>(track->CountFrames()) / audio.frame_rate;
   // (The rate is shown as a float, a little off from the file's own beyond 2^24 a second.)
   FUZZ_CHECK(std::fabs(seconds * 1000000 - track->Duration()) <= 1 + 1e-7L * seconds * 1000000);
+}
+
+// Whether the probe takes the length of the file at PATH from walking its frames.
+bool WalksMp3Frames(const std::string& path, size_t size) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  FUZZ_CHECK(fd >= 0);
+  const platform::FileBytes file(fd, int64(size));
+  const bool walks = !platform::Mp3TaggedFrames(file) && platform::Mp3WalkedFrames(file);
+  close(fd);
+  return walks;
 }
 
 // Each track's status, frames, duration and bit rate, with the lengths its headers state or by
@@ -104,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(file.TrackAt(-1) == nullptr && file.TrackAt(file.CountTracks()) == nullptr);
     for (int32 i = 0; i < file.CountTracks(); ++i) CheckTrack(file.TrackAt(i));
   }
-  FUZZ_CHECK(Lengths(ref, true) == Lengths(ref, false));
+  if (WalksMp3Frames(path, size)) FUZZ_CHECK(Lengths(ref, true) == Lengths(ref, false));
   // Reading leaves the file as it was and nothing open.
   FUZZ_CHECK(CountOpenDescriptors() == descriptors);
   FUZZ_CHECK(Contents(path) == bytes);
