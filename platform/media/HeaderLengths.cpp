@@ -13,6 +13,7 @@ extern "C" {
 #include "platform/media/FlacLength.h"
 #include "platform/media/Mp3Frames.h"
 #include "platform/media/Mp3InfoTag.h"
+#include "platform/media/OggLength.h"
 #include "platform/media/SampleCoding.h"
 #include "platform/media/WavLength.h"
 
@@ -46,6 +47,8 @@ HeaderLengths LengthsFromHeaders(int fd, const AVFormatContext* context, const A
     if (!lengths.frames) lengths.frames = Mp3WalkedFrames(file);
   }
   if (Is(context, "flac") && codec->codec_id == AV_CODEC_ID_FLAC) lengths.bytes = FlacFrameBytes(file);
+  if (Is(context, "ogg") && (codec->codec_id == AV_CODEC_ID_VORBIS || codec->codec_id == AV_CODEC_ID_OPUS))
+    lengths.bytes = OggAudioBytes(file);
   if (Is(context, "wav") && SampleCodingOf(codec->codec_id).raw)
     lengths.frames =
         OverflowingWavFrames(file, int64(av_get_bits_per_sample(codec->codec_id)) * codec->ch_layout.nb_channels / 8);

@@ -17,6 +17,7 @@
 #include "platform/media/Mp3FrameHeader.h"
 #include "platform/media/Mp3Frames.h"
 #include "platform/media/Mp3InfoTag.h"
+#include "platform/media/OggLength.h"
 #include "platform/media/WavLength.h"
 #include "platform/storage/Entry.h"
 #include "tests/fixtures/Fixtures.h"
@@ -77,7 +78,7 @@ std::optional<int64> ReadHeader(const std::string& path,
   return result;
 }
 
-enum class Header { kNone, kMp3Tag, kMp3Frames, kFlacInfo, kWavOverflow };
+enum class Header { kNone, kMp3Tag, kMp3Frames, kFlacInfo, kWavOverflow, kOggPages };
 
 struct Case {
   const char* name;
@@ -124,6 +125,16 @@ std::function<bool(const std::string&)> Joined(std::function<bool(const std::str
     if (!first(path) || !second(second_path)) return false;
     WriteFile(path, ::FileBytes(path) + ::FileBytes(second_path));
     return true;
+  };
+}
+
+// A tone written by sox, whose Ogg pages are laid out otherwise than ffmpeg's.
+std::function<bool(const std::string&)> SoxTone(std::vector<std::string> format) {
+  return [format](const std::string& path) {
+    std::vector<std::string> arguments = {"-n"};
+    arguments.insert(arguments.end(), format.begin(), format.end());
+    arguments.insert(arguments.end(), {path, "synth", "2.1", "sine", "440"});
+    return RunProgram("sox", arguments);
   };
 }
 
@@ -183,6 +194,10 @@ std::function<void(std::string&)> Append(std::string what) {
 const std::string kId3v1 = "TAG" + std::string(125, ' ');
 const std::string kLyrics = "LYRICSBEGININD0000210LYR00005hello000034LYRICS200";
 
+// A byte of the last Ogg page's audio, changed: its checksum no longer holds.
+void BreakLastOggPage(std::string& bytes) { bytes[bytes.size() - 2] = char(bytes[bytes.size() - 2] ^ 0x5A); }
+// Two streams one after the other, as a concatenation makes them.
+void ChainTwice(std::string& bytes) { bytes += bytes; }
 // STREAMINFO's sample count, one more.
 void MisstateFlacSamples(std::string& bytes) { bytes[8 + 17] = char(bytes[8 + 17] + 1); }
 
@@ -223,6 +238,7 @@ TEST_P(HeaderLengthsTest, GiveTheFactsOfTheFullCount) {
   EXPECT_EQ(walked.has_value(), c.header == Header::kMp3Frames);
   EXPECT_EQ(flac.has_value(), c.header == Header::kFlacInfo);
   EXPECT_EQ(wav.has_value(), c.header == Header::kWavOverflow);
+  EXPECT_EQ(ReadHeader(path, platform::OggAudioBytes).has_value(), c.header == Header::kOggPages);
   EXPECT_EQ(tagged.value_or(counted.frames), counted.frames);
   EXPECT_EQ(walked.value_or(counted.frames), counted.frames);
   EXPECT_EQ(wav.value_or(counted.frames), counted.frames);
@@ -236,6 +252,8 @@ std::function<bool(const std::string&)> Untagged(std::vector<std::string> option
   options.insert(options.begin(), kUntaggedMp3.begin(), kUntaggedMp3.end());
   return Encoded(options);
 }
+const std::vector<std::string> kVorbis = {"-c:a", "libvorbis", "-q:a", "4"};
+const std::vector<std::string> kOpus = {"-c:a", "libopus", "-b:a", "96k"};
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HeaderLengthsTest,
@@ -243,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"wav-s16.wav", Fixture("wav-s16.wav"), Header::kNone},
         Case{"wav-u8.wav", Fixture("wav-u8.wav"), Header::kNone},
         Case{"aiff.aiff", Fixture("aiff.aiff"), Header::kNone},
-        Case{"vorbis.ogg", Fixture("vorbis.ogg"), Header::kNone},
-        Case{"opus.opus", Fixture("opus.opus"), Header::kNone}, Case{"aac.m4a", Fixture("aac.m4a"), Header::kNone},
+        Case{"vorbis.ogg", Fixture("vorbis.ogg"), Header::kOggPages},
+        Case{"opus.opus", Fixture("opus.opus"), Header::kOggPages}, Case{"aac.m4a", Fixture("aac.m4a"), Header::kNone},
         Case{"flac.flac", Fixture("flac.flac"), Header::kFlacInfo},
         Case{"mp3-cbr128.mp3", Fixture("mp3-cbr128.mp3"), Header::kMp3Tag},
         Case{"mp3-cbr192.mp3", Fixture("mp3-cbr192.mp3"), Header::kMp3Tag},
@@ -352,6 +370,33 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"samples misstated.flac", Edited(Encoded({"-c:a", "flac"}), MisstateFlacSamples), Header::kNone},
         Case{"ten hours.wav", OverflowingWav(36000LL * 8000, 0), Header::kWavOverflow},
         Case{"frame cut short.wav", OverflowingWav(8000, 3), Header::kWavOverflow},
-        Case{"cut.wav", Edited(Fixture("wav-s16.wav"), Cut), Header::kNone}));
+        Case{"cut.wav", Edited(Fixture("wav-s16.wav"), Cut), Header::kNone},
+        Case{"encoded.ogg", Encoded(kVorbis), Header::kOggPages},
+        Case{"mono 8 kHz.ogg", Encoded({"-t", "0.37", "-ac", "1", "-ar", "8000", "-c:a", "libvorbis"}),
+             Header::kOggPages},
+        Case{"6 channels 96 kHz.ogg", Encoded({"-t", "0.61", "-ac", "6", "-ar", "96000", "-c:a", "libvorbis"}),
+             Header::kOggPages},
+        Case{"a frame long.ogg", Encoded({"-t", "0.0001", "-c:a", "libvorbis"}), Header::kOggPages},
+        Case{"long comment.ogg", Encoded({"-metadata", "comment=" + std::string(70000, 'c'), "-c:a", "libvorbis"}),
+             Header::kOggPages},
+        Case{"sox stereo.ogg", SoxTone({"-r", "44100", "-c", "2"}), Header::kOggPages},
+        Case{"sox mono 11 kHz.ogg", SoxTone({"-r", "11025", "-c", "1", "-C", "-1"}), Header::kOggPages},
+        Case{"encoded.opus", Encoded(kOpus), Header::kOggPages},
+        Case{"mono 16 kHz.opus", Encoded({"-t", "0.37", "-ac", "1", "-ar", "16000", "-c:a", "libopus"}),
+             Header::kOggPages},
+        Case{"6 channels.opus", Encoded({"-t", "0.61", "-ac", "6", "-c:a", "libopus", "-b:a", "256k"}),
+             Header::kOggPages},
+        Case{"shorter than its pre-skip.opus", Encoded({"-t", "0.002", "-c:a", "libopus"}), Header::kOggPages},
+        Case{"low-delay pre-skip.opus", Encoded({"-c:a", "libopus", "-application", "lowdelay"}), Header::kOggPages},
+        Case{"chained.ogg", Edited(Encoded(kVorbis), ChainTwice), Header::kNone},
+        Case{"chained.opus", Edited(Encoded(kOpus), ChainTwice), Header::kNone},
+        Case{"two streams.ogg", Encoded({"-filter_complex", "asplit", "-c:a", "libvorbis"}), Header::kNone},
+        Case{"cut.ogg", Edited(Encoded(kVorbis), Cut), Header::kNone},
+        Case{"cut.opus", Edited(Encoded(kOpus), Cut), Header::kNone},
+        Case{"last page broken.ogg", Edited(Encoded(kVorbis), BreakLastOggPage), Header::kNone},
+        Case{"last page broken.opus", Edited(Encoded(kOpus), BreakLastOggPage), Header::kNone},
+        Case{"junk after.opus", Edited(Encoded(kOpus), AppendJunk), Header::kNone},
+        Case{"flac.oga", Fixture("flac.oga"), Header::kNone},
+        Case{"speex.spx", Encoded({"-ar", "16000", "-c:a", "libspeex"}), Header::kNone}));
 
 }  // namespace
