@@ -17,6 +17,8 @@ class FileBytes {
   int64 Size() const { return size_; }
   // COUNT bytes at OFFSET, or fewer at the end of the file; empty when nothing could be read.
   std::vector<uint8_t> Read(int64 offset, size_t count) const;
+  // The same into INTO, which holds COUNT bytes; how many it read.
+  size_t ReadInto(int64 offset, uint8_t* into, size_t count) const;
 
  private:
   int fd_;

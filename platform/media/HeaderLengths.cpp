@@ -11,6 +11,7 @@ extern "C" {
 
 #include "platform/media/FileBytes.h"
 #include "platform/media/FlacLength.h"
+#include "platform/media/Mp3Frames.h"
 #include "platform/media/Mp3InfoTag.h"
 #include "platform/media/OggLength.h"
 #include "platform/media/SampleCoding.h"
@@ -41,12 +42,16 @@ HeaderLengths LengthsFromHeaders(int fd, const AVFormatContext* context, const A
   const FileBytes file(fd, int64(info.st_size));
   const AVCodecParameters* codec = stream->codecpar;
   HeaderLengths lengths;
-  if (Is(context, "mp3") && codec->codec_id == AV_CODEC_ID_MP3) lengths.frames = Mp3TaggedFrames(file);
+  if (Is(context, "mp3") && codec->codec_id == AV_CODEC_ID_MP3) {
+    lengths.frames = Mp3TaggedFrames(file);
+    if (!lengths.frames) lengths.frames = Mp3WalkedFrames(file);
+  }
   if (Is(context, "flac") && codec->codec_id == AV_CODEC_ID_FLAC) lengths.bytes = FlacFrameBytes(file);
   if (Is(context, "ogg") && (codec->codec_id == AV_CODEC_ID_VORBIS || codec->codec_id == AV_CODEC_ID_OPUS))
     lengths.bytes = OggAudioBytes(file);
   if (Is(context, "wav") && SampleCodingOf(codec->codec_id).raw)
-    lengths.frames = OverflowingWavFrames(file, int64(av_get_bits_per_sample(codec->codec_id)) * codec->ch_layout.nb_channels / 8);
+    lengths.frames =
+        OverflowingWavFrames(file, int64(av_get_bits_per_sample(codec->codec_id)) * codec->ch_layout.nb_channels / 8);
   return lengths;
 }
 

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "platform/media/Id3v2Tags.h"
+#include "platform/media/Mp3FrameHeader.h"
+
 namespace platform {
 namespace {
 
@@ -14,59 +17,6 @@ constexpr int64 kDecoderDelay = 529;
 constexpr size_t kId3v1Size = 128;
 // The longest Layer III frame (320 kbit/s at 8 kHz in MPEG 2.5) and a little more.
 constexpr size_t kLongestFrame = 2900;
-
-// A Layer III frame header.
-struct FrameHeader {
-  uint32 stream;  // the bits that stay the same throughout a stream: version, layer, rate
-  int64 size;
-  int64 frames;
-  size_t side_info;
-  // The sizes of this stream's frames without padding: at this frame's bit rate, and at the
-  // lowest and highest rates.
-  int64 unpadded;
-  int64 shortest;
-  int64 longest;
-};
-
-std::optional<FrameHeader> ParseHeader(const uint8_t* bytes) {
-  const uint32 word = BigEndian32(bytes);
-  const uint32 version = word >> 19 & 3;  // 0: MPEG 2.5, 2: MPEG 2, 3: MPEG 1
-  const uint32 layer = word >> 17 & 3;    // 1: Layer III
-  const uint32 rate_index = word >> 10 & 3;
-  const uint32 bit_rate_index = word >> 12 & 15;
-  if ((word & 0xFFE00000) != 0xFFE00000 || version == 1 || layer != 1 || rate_index == 3 || bit_rate_index == 0 ||
-      bit_rate_index == 15)
-    return std::nullopt;
-  static constexpr int kMpeg1Rates[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
-  static constexpr int kMpeg2Rates[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
-  static constexpr int kSampleRates[] = {44100, 48000, 32000};
-  const bool mpeg1 = version == 3;
-  const int64 rate = kSampleRates[rate_index] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
-  const int* bit_rates = mpeg1 ? kMpeg1Rates : kMpeg2Rates;
-  const bool mono = (word >> 6 & 3) == 3;
-  FrameHeader header;
-  header.stream = word & 0xFFFE0C00;
-  header.frames = mpeg1 ? 1152 : 576;
-  auto size_at = [&](uint32 index) { return header.frames / 8 * 1000 * bit_rates[index] / rate; };
-  header.unpadded = size_at(bit_rate_index);
-  header.shortest = size_at(1);
-  header.longest = size_at(14);
-  header.size = header.unpadded + (word >> 9 & 1);
-  header.side_info = mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
-  return header;
-}
-
-// Where the first frame starts: after the ID3v2 tags at the start, if any.
-int64 FirstFrameOffset(const FileBytes& file) {
-  int64 offset = 0;
-  for (;;) {
-    const std::vector<uint8_t> tag = file.Read(offset, 10);
-    if (tag.size() < 10 || std::memcmp(tag.data(), "ID3", 3) != 0) return offset;
-    const int64 size = int64(tag[6] & 0x7F) << 21 | int64(tag[7] & 0x7F) << 14 | int64(tag[8] & 0x7F) << 7 | (tag[9] & 0x7F);
-    const bool footer = (tag[5] & 0x10) != 0;
-    offset += 10 + size + (footer ? 10 : 0);
-  }
-}
 
 // The end of the audio: before an ID3v1 tag, if there is one; none for the other tags that
 // may end a file.
@@ -84,7 +34,7 @@ bool EndsWithWholeFrame(const FileBytes& file, int64 end, uint32 stream) {
   const std::vector<uint8_t> tail = file.Read(start, size_t(end - start));
   if (int64(tail.size()) != end - start) return false;
   for (size_t at = 0; at + 4 <= tail.size(); ++at) {
-    std::optional<FrameHeader> header = ParseHeader(tail.data() + at);
+    std::optional<Mp3FrameHeader> header = ParseMp3FrameHeader(tail.data() + at);
     if (header && header->stream == stream && start + int64(at) + header->size == end) return true;
   }
   return false;
@@ -93,13 +43,16 @@ bool EndsWithWholeFrame(const FileBytes& file, int64 end, uint32 stream) {
 }  // namespace
 
 std::optional<int64> Mp3TaggedFrames(const FileBytes& file) {
-  const int64 first = FirstFrameOffset(file);
+  const std::optional<int64> tags_end = AfterId3v2Tags(file);
+  if (!tags_end) return std::nullopt;
+  const int64 first = *tags_end;
   const std::vector<uint8_t> frame = file.Read(first, kLongestFrame);
   if (frame.size() < 4) return std::nullopt;
-  const std::optional<FrameHeader> header = ParseHeader(frame.data());
+  const std::optional<Mp3FrameHeader> header = ParseMp3FrameHeader(frame.data());
   if (!header) return std::nullopt;
   size_t at = 4 + header->side_info;
-  if (frame.size() < at + 8 || (std::memcmp(frame.data() + at, "Info", 4) != 0 && std::memcmp(frame.data() + at, "Xing", 4) != 0))
+  if (frame.size() < at + 8 ||
+      (std::memcmp(frame.data() + at, "Info", 4) != 0 && std::memcmp(frame.data() + at, "Xing", 4) != 0))
     return std::nullopt;
   const uint32 flags = BigEndian32(frame.data() + at + 4);
   if ((flags & kFramesFlag) == 0 || (flags & kBytesFlag) == 0) return std::nullopt;
@@ -109,19 +62,21 @@ std::optional<int64> Mp3TaggedFrames(const FileBytes& file) {
   // The encoder's name, then at 21 bytes after it the delay and the padding, 12 bits each.
   if (frame.size() < at + 24) return std::nullopt;
   const uint8_t* encoder = frame.data() + at;
-  if (std::memcmp(encoder, "LAME", 4) != 0 && std::memcmp(encoder, "Lavf", 4) != 0 && std::memcmp(encoder, "Lavc", 4) != 0)
+  if (std::memcmp(encoder, "LAME", 4) != 0 && std::memcmp(encoder, "Lavf", 4) != 0 &&
+      std::memcmp(encoder, "Lavc", 4) != 0)
     return std::nullopt;
   const uint32 delays = uint32(encoder[21]) << 16 | uint32(encoder[22]) << 8 | encoder[23];
   const int64 delay = delays >> 12;
   const int64 padding = delays & 0xFFF;
 
   const std::optional<int64> end = AudioEnd(file);
-  if (frames == 0 || !end || *end - first != bytes || !EndsWithWholeFrame(file, *end, header->stream)) return std::nullopt;
+  if (frames == 0 || !end || *end - first != bytes || !EndsWithWholeFrame(file, *end, header->stream))
+    return std::nullopt;
   // The frame count must fit the bytes: every frame of an Info tag's stream has the first
   // audio frame's bit rate (the tag's own frame may have another), padded by a byte or not; a
   // Xing tag's any rate.
   const std::vector<uint8_t> next = file.Read(first + header->size, 4);
-  const std::optional<FrameHeader> audio_header = next.size() == 4 ? ParseHeader(next.data()) : std::nullopt;
+  const std::optional<Mp3FrameHeader> audio_header = next.size() == 4 ? ParseMp3FrameHeader(next.data()) : std::nullopt;
   if (!audio_header || audio_header->stream != header->stream) return std::nullopt;
   const bool constant = std::memcmp(frame.data() + 4 + header->side_info, "Info", 4) == 0;
   const int64 audio = bytes - header->size;

@@ -1,8 +1,8 @@
 // An import reads a file's length from its headers where they agree with the file: every file
 // gives the same facts that way as by counting every packet, and the headers are used where
 // they can be.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +14,8 @@
 #include "platform/media/FileBytes.h"
 #include "platform/media/FlacLength.h"
 #include "platform/media/MediaFile.h"
+#include "platform/media/Mp3FrameHeader.h"
+#include "platform/media/Mp3Frames.h"
 #include "platform/media/Mp3InfoTag.h"
 #include "platform/media/OggLength.h"
 #include "platform/media/WavLength.h"
@@ -38,8 +40,8 @@ struct Facts {
 };
 
 void PrintTo(const Facts& facts, std::ostream* out) {
-  *out << facts.name << " status " << facts.status << "/" << facts.track_status << ", " << facts.frames
-       << " frames, " << facts.duration << " us, " << facts.bit_rate << " bit/s";
+  *out << facts.name << " status " << facts.status << "/" << facts.track_status << ", " << facts.frames << " frames, "
+       << facts.duration << " us, " << facts.bit_rate << " bit/s";
 }
 
 Facts Probe(const std::string& path, bool headers) {
@@ -67,7 +69,8 @@ Facts Probe(const std::string& path, bool headers) {
 }
 
 // What each header reader makes of the file, as the probe asks it; none when it declines.
-std::optional<int64> ReadHeader(const std::string& path, const std::function<std::optional<int64>(const platform::FileBytes&)>& reader) {
+std::optional<int64> ReadHeader(const std::string& path,
+                                const std::function<std::optional<int64>(const platform::FileBytes&)>& reader) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   EXPECT_GE(fd, 0) << path;
   const std::optional<int64> result = reader(platform::FileBytes(fd, int64(fs::file_size(path))));
@@ -75,7 +78,7 @@ std::optional<int64> ReadHeader(const std::string& path, const std::function<std
   return result;
 }
 
-enum class Header { kNone, kMp3Tag, kFlacInfo, kWavOverflow, kOggPages };
+enum class Header { kNone, kMp3Tag, kMp3Frames, kFlacInfo, kWavOverflow, kOggPages };
 
 struct Case {
   const char* name;
@@ -98,6 +101,30 @@ std::function<bool(const std::string&)> Encoded(std::vector<std::string> options
     arguments.insert(arguments.end(), options.begin(), options.end());
     arguments.push_back(path);
     return RunFfmpeg(arguments);
+  };
+}
+
+// SECONDS of stereo pink noise, coded by ffmpeg with these options.
+std::function<bool(const std::string&)> Noise(int seconds, std::vector<std::string> options) {
+  return [seconds, options](const std::string& path) {
+    std::vector<std::string> arguments = {
+        "-f",  "lavfi",
+        "-i",  "anoisesrc=color=pink:amplitude=0.3:sample_rate=44100:duration=" + std::to_string(seconds),
+        "-ac", "2"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back(path);
+    return RunFfmpeg(arguments);
+  };
+}
+
+// The file FIRST makes, then the one SECOND makes.
+std::function<bool(const std::string&)> Joined(std::function<bool(const std::string&)> first,
+                                               std::function<bool(const std::string&)> second) {
+  return [first, second](const std::string& path) {
+    const std::string second_path = path + ".second.mp3";
+    if (!first(path) || !second(second_path)) return false;
+    WriteFile(path, ::FileBytes(path) + ::FileBytes(second_path));
+    return true;
   };
 }
 
@@ -132,6 +159,41 @@ void MisstateMp3Frames(std::string& bytes) {
   const size_t tag = bytes.find("Info") != std::string::npos ? bytes.find("Info") : bytes.find("Xing");
   bytes[tag + 11] = char(bytes[tag + 11] + 1);
 }
+// Where frame N of an MP3 file without an Info tag starts: after ffmpeg's ID3v2 tag, if any.
+size_t Mp3Frame(const std::string& bytes, int n) {
+  size_t at = 0;
+  if (bytes.compare(0, 3, "ID3") == 0)
+    at = 10 + (size_t(bytes[6]) << 21 | size_t(bytes[7]) << 14 | size_t(bytes[8]) << 7 | size_t(bytes[9]));
+  for (int i = 0; i < n; ++i)
+    at += size_t(platform::ParseMp3FrameHeader(reinterpret_cast<const uint8_t*>(bytes.data() + at))->size);
+  return at;
+}
+std::function<void(std::string&)> InsertAtFrame(int n, std::string what) {
+  return [n, what](std::string& bytes) { bytes.insert(Mp3Frame(bytes, n), what); };
+}
+// Header byte AT of frame N with the bits of MASK set to BITS.
+std::function<void(std::string&)> ChangeHeader(int n, size_t at, uint8_t mask, uint8_t bits) {
+  return [=](std::string& bytes) {
+    char& byte = bytes[Mp3Frame(bytes, n) + at];
+    byte = char((uint8_t(byte) & ~mask) | bits);
+  };
+}
+void CutLastFrame(std::string& bytes) { bytes.resize(bytes.size() - 100); }
+// An APE tag of one item, with its header or only its footer as at the end of a file.
+std::string ApeTag(bool header) {
+  const std::string item = std::string("\x05\0\0\0\0\0\0\0", 8) + "Title" + '\0' + "hello";
+  auto part = [&](char flags) {
+    return "APETAGEX" + std::string("\xD0\x07\0\0", 4) + char(item.size() + 32) + std::string(3, '\0') +
+           std::string("\x01\0\0\0", 4) + std::string(3, '\0') + flags + std::string(8, '\0');
+  };
+  return (header ? part('\xA0') : "") + item + part(header ? '\x80' : '\0');
+}
+std::function<void(std::string&)> Append(std::string what) {
+  return [what](std::string& bytes) { bytes += what; };
+}
+const std::string kId3v1 = "TAG" + std::string(125, ' ');
+const std::string kLyrics = "LYRICSBEGININD0000210LYR00005hello000034LYRICS200";
+
 // A byte of the last Ogg page's audio, changed: its checksum no longer holds.
 void BreakLastOggPage(std::string& bytes) { bytes[bytes.size() - 2] = char(bytes[bytes.size() - 2] ^ 0x5A); }
 // Two streams one after the other, as a concatenation makes them.
@@ -168,19 +230,28 @@ TEST_P(HeaderLengthsTest, GiveTheFactsOfTheFullCount) {
 
   using platform::FileBytes;
   const std::optional<int64> tagged = ReadHeader(path, platform::Mp3TaggedFrames);
+  const std::optional<int64> walked = ReadHeader(path, platform::Mp3WalkedFrames);
   const std::optional<int64> flac = ReadHeader(path, platform::FlacFrameBytes);
-  const std::optional<int64> wav = ReadHeader(path, [](const FileBytes& file) {
-    return platform::OverflowingWavFrames(file, 4);
-  });
+  const std::optional<int64> wav =
+      ReadHeader(path, [](const FileBytes& file) { return platform::OverflowingWavFrames(file, 4); });
   EXPECT_EQ(tagged.has_value(), c.header == Header::kMp3Tag);
+  EXPECT_EQ(walked.has_value(), c.header == Header::kMp3Frames);
   EXPECT_EQ(flac.has_value(), c.header == Header::kFlacInfo);
   EXPECT_EQ(wav.has_value(), c.header == Header::kWavOverflow);
   EXPECT_EQ(ReadHeader(path, platform::OggAudioBytes).has_value(), c.header == Header::kOggPages);
   EXPECT_EQ(tagged.value_or(counted.frames), counted.frames);
+  EXPECT_EQ(walked.value_or(counted.frames), counted.frames);
   EXPECT_EQ(wav.value_or(counted.frames), counted.frames);
 }
 
 const std::vector<std::string> kMp3 = {"-c:a", "libmp3lame", "-b:a", "128k"};
+const std::vector<std::string> kUntaggedMp3 = {"-c:a", "libmp3lame", "-b:a", "128k", "-write_xing", "0"};
+
+// OPTIONS after those of kUntaggedMp3.
+std::function<bool(const std::string&)> Untagged(std::vector<std::string> options) {
+  options.insert(options.begin(), kUntaggedMp3.begin(), kUntaggedMp3.end());
+  return Encoded(options);
+}
 const std::vector<std::string> kVorbis = {"-c:a", "libvorbis", "-q:a", "4"};
 const std::vector<std::string> kOpus = {"-c:a", "libopus", "-b:a", "96k"};
 
@@ -191,8 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"wav-u8.wav", Fixture("wav-u8.wav"), Header::kNone},
         Case{"aiff.aiff", Fixture("aiff.aiff"), Header::kNone},
         Case{"vorbis.ogg", Fixture("vorbis.ogg"), Header::kOggPages},
-        Case{"opus.opus", Fixture("opus.opus"), Header::kOggPages},
-        Case{"aac.m4a", Fixture("aac.m4a"), Header::kNone},
+        Case{"opus.opus", Fixture("opus.opus"), Header::kOggPages}, Case{"aac.m4a", Fixture("aac.m4a"), Header::kNone},
         Case{"flac.flac", Fixture("flac.flac"), Header::kFlacInfo},
         Case{"mp3-cbr128.mp3", Fixture("mp3-cbr128.mp3"), Header::kMp3Tag},
         Case{"mp3-cbr192.mp3", Fixture("mp3-cbr192.mp3"), Header::kMp3Tag},
@@ -200,17 +270,101 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"mp3-cover.mp3", Fixture("mp3-cover.mp3"), Header::kMp3Tag},
         Case{"cbr.mp3", Encoded(kMp3), Header::kMp3Tag},
         Case{"vbr.mp3", Encoded({"-c:a", "libmp3lame", "-q:a", "2"}), Header::kMp3Tag},
-        Case{"mono 22 kHz.mp3", Encoded({"-ac", "1", "-ar", "22050", "-c:a", "libmp3lame", "-b:a", "32k"}), Header::kMp3Tag},
+        Case{"mono 22 kHz.mp3", Encoded({"-ac", "1", "-ar", "22050", "-c:a", "libmp3lame", "-b:a", "32k"}),
+             Header::kMp3Tag},
         Case{"8 kHz.mp3", Encoded({"-ar", "8000", "-c:a", "libmp3lame", "-b:a", "24k"}), Header::kMp3Tag},
         Case{"48 kHz.mp3", Encoded({"-ar", "48000", "-c:a", "libmp3lame", "-b:a", "320k"}), Header::kMp3Tag},
         Case{"id3v1.mp3", Encoded({"-c:a", "libmp3lame", "-b:a", "128k", "-write_id3v1", "1"}), Header::kMp3Tag},
-        Case{"untagged.mp3", Encoded({"-c:a", "libmp3lame", "-b:a", "128k", "-write_xing", "0"}), Header::kNone},
+        Case{"untagged.mp3", Encoded(kUntaggedMp3), Header::kMp3Frames},
+        Case{"untagged 48 kHz.mp3", Untagged({"-ar", "48000", "-b:a", "320k"}), Header::kMp3Frames},
+        Case{"untagged mono 22 kHz.mp3", Untagged({"-ac", "1", "-ar", "22050", "-b:a", "32k"}), Header::kMp3Frames},
+        Case{"untagged stereo.mp3", Untagged({"-ac", "2"}), Header::kMp3Frames},
+        Case{"untagged 8 kHz.mp3", Untagged({"-ar", "8000", "-b:a", "24k"}), Header::kMp3Frames},
+        Case{"untagged vbr.mp3", Encoded({"-c:a", "libmp3lame", "-q:a", "2", "-write_xing", "0"}), Header::kNone},
+        Case{"untagged vbr mono 22 kHz.mp3",
+             Encoded({"-ac", "1", "-ar", "22050", "-c:a", "libmp3lame", "-q:a", "6", "-write_xing", "0"}),
+             Header::kNone},
+        // Long enough that the bit rate the packet count averages is not the one of the first frames.
+        Case{"untagged vbr noise.mp3", Noise(20, {"-c:a", "libmp3lame", "-q:a", "4", "-write_xing", "0"}),
+             Header::kNone},
+        Case{"untagged two bit rates.mp3",
+             Joined(Noise(10, kUntaggedMp3),
+                    Noise(1, {"-c:a", "libmp3lame", "-b:a", "160k", "-write_xing", "0", "-id3v2_version", "0"})),
+             Header::kNone},
+        Case{"untagged without id3v2.mp3", Untagged({"-id3v2_version", "0"}), Header::kMp3Frames},
+        Case{"untagged id3v2.3.mp3", Untagged({"-id3v2_version", "3", "-metadata", "title=Loop"}), Header::kMp3Frames},
+        Case{"untagged cover.mp3", Encoded({"-f",
+                                            "lavfi",
+                                            "-i",
+                                            "color=c=red:s=64x64:d=1",
+                                            "-map",
+                                            "0",
+                                            "-map",
+                                            "1",
+                                            "-frames:v",
+                                            "1",
+                                            "-c:v",
+                                            "mjpeg",
+                                            "-disposition:v",
+                                            "attached_pic",
+                                            "-c:a",
+                                            "libmp3lame",
+                                            "-b:a",
+                                            "128k",
+                                            "-write_xing",
+                                            "0"}),
+             Header::kMp3Frames},
+        Case{"untagged id3v1.mp3", Untagged({"-write_id3v1", "1", "-metadata", "title=Loop"}), Header::kMp3Frames},
+        Case{"untagged id3v1 like a frame.mp3",
+             Edited(Encoded(kUntaggedMp3), Append("TAG\xFF\xFB" + std::string(123, ' '))), Header::kNone},
+        Case{"untagged ape.mp3", Edited(Encoded(kUntaggedMp3), Append(ApeTag(true))), Header::kMp3Frames},
+        Case{"untagged ape id3v1.mp3", Edited(Encoded(kUntaggedMp3), Append(ApeTag(true) + kId3v1)),
+             Header::kMp3Frames},
+        Case{"untagged ape footer.mp3", Edited(Encoded(kUntaggedMp3), Append(ApeTag(false))), Header::kNone},
+        Case{"untagged lyrics.mp3", Edited(Encoded(kUntaggedMp3), Append(kLyrics + kId3v1)), Header::kNone},
+        Case{"untagged cut.mp3", Edited(Encoded(kUntaggedMp3), CutLastFrame), Header::kNone},
+        Case{"untagged cut id3v1.mp3",
+             Edited(Encoded(kUntaggedMp3),
+                    [](std::string& bytes) {
+                      CutLastFrame(bytes);
+                      bytes += kId3v1;
+                    }),
+             Header::kNone},
+        Case{"untagged junk after.mp3", Edited(Encoded(kUntaggedMp3), AppendJunk), Header::kNone},
+        Case{"untagged byte after.mp3", Edited(Encoded(kUntaggedMp3), Append("\xFF")), Header::kNone},
+        Case{"untagged zeros before.mp3", Edited(Encoded(kUntaggedMp3), InsertAtFrame(0, std::string(100, '\0'))),
+             Header::kMp3Frames},
+        Case{"untagged 64 KiB of zeros before.mp3",
+             Edited(Encoded(kUntaggedMp3), InsertAtFrame(0, std::string(65536, '\0'))), Header::kNone},
+        Case{"untagged junk in the middle.mp3", Edited(Encoded(kUntaggedMp3), InsertAtFrame(20, std::string(5, 'U'))),
+             Header::kNone},
+        Case{"untagged zeros in the middle.mp3",
+             Edited(Encoded(kUntaggedMp3), InsertAtFrame(20, std::string(1000, '\0'))), Header::kNone},
+        Case{"untagged bit rate changed.mp3", Edited(Encoded(kUntaggedMp3), ChangeHeader(20, 2, 0xF0, 0xA0)),
+             Header::kNone},
+        Case{"untagged rate changed.mp3", Edited(Encoded(kUntaggedMp3), ChangeHeader(20, 2, 0x0C, 0x04)),
+             Header::kNone},
+        Case{"untagged mpeg 2 frame.mp3", Edited(Encoded(kUntaggedMp3), ChangeHeader(20, 1, 0x18, 0x10)),
+             Header::kNone},
+        Case{"untagged layer II frame.mp3", Edited(Encoded(kUntaggedMp3), ChangeHeader(20, 1, 0x06, 0x04)),
+             Header::kNone},
+        Case{"untagged stereo frame in mono.mp3", Edited(Encoded(kUntaggedMp3), ChangeHeader(20, 3, 0xC0, 0x00)),
+             Header::kNone},
+        Case{"untagged mono frame in stereo.mp3", Edited(Untagged({"-ac", "2"}), ChangeHeader(20, 3, 0xC0, 0xC0)),
+             Header::kNone},
+        Case{"untagged stereo frame in joint stereo.mp3",
+             Edited(Untagged({"-ac", "2"}), ChangeHeader(20, 3, 0xC0, 0x00)), Header::kMp3Frames},
+        Case{"untagged first frame stereo.mp3", Edited(Untagged({"-ac", "2"}), ChangeHeader(0, 3, 0xC0, 0x00)),
+             Header::kNone},
+        Case{"untagged second frame stereo.mp3", Edited(Untagged({"-ac", "2"}), ChangeHeader(1, 3, 0xC0, 0x00)),
+             Header::kNone},
         Case{"cut.mp3", Edited(Encoded(kMp3), Cut), Header::kNone},
         Case{"junk after.mp3", Edited(Encoded(kMp3), AppendJunk), Header::kNone},
         Case{"tag added.mp3", Edited(Encoded(kMp3), AppendId3v1), Header::kMp3Tag},
         Case{"frames misstated.mp3", Edited(Encoded(kMp3), MisstateMp3Frames), Header::kNone},
         Case{"encoded.flac", Encoded({"-c:a", "flac"}), Header::kFlacInfo},
-        Case{"mono 96 kHz.flac", Encoded({"-ac", "1", "-ar", "96000", "-c:a", "flac", "-sample_fmt", "s32"}), Header::kFlacInfo},
+        Case{"mono 96 kHz.flac", Encoded({"-ac", "1", "-ar", "96000", "-c:a", "flac", "-sample_fmt", "s32"}),
+             Header::kFlacInfo},
         Case{"cut.flac", Edited(Encoded({"-c:a", "flac"}), Cut), Header::kNone},
         Case{"junk after.flac", Edited(Encoded({"-c:a", "flac"}), AppendJunk), Header::kNone},
         Case{"samples misstated.flac", Edited(Encoded({"-c:a", "flac"}), MisstateFlacSamples), Header::kNone},

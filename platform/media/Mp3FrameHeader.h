@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "platform/support/SupportDefs.h"
+
+namespace platform {
+
+// A Layer III frame header.
+struct Mp3FrameHeader {
+  uint32 word;    // all its bits
+  uint32 stream;  // the bits that stay the same throughout a stream: version, layer, rate
+  bool mono;
+  int64 size;
+  int64 frames;
+  size_t side_info;
+  // The sizes of this stream's frames without padding: at this frame's bit rate, and at the
+  // lowest and highest rates.
+  int64 unpadded;
+  int64 shortest;
+  int64 longest;
+};
+
+// The header in the 4 BYTES, or none when they are not a Layer III frame's with a stated bit
+// rate (a free-format stream's frames state none).
+std::optional<Mp3FrameHeader> ParseMp3FrameHeader(const uint8_t* bytes);
+
+}  // namespace platform
