@@ -23,6 +23,8 @@ std::optional<Mp3FrameHeader> ParseMp3FrameHeader(const uint8_t* bytes) {
   header.word = word;
   header.stream = word & 0xFFFE0C00;
   header.mono = (word >> 6 & 3) == 3;
+  header.rate = rate;
+  header.bit_rate = int64(bit_rates[bit_rate_index]) * 1000;
   header.frames = mpeg1 ? 1152 : 576;
   auto size_at = [&](uint32 index) { return header.frames / 8 * 1000 * bit_rates[index] / rate; };
   header.unpadded = size_at(bit_rate_index);

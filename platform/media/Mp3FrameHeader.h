@@ -13,6 +13,8 @@ struct Mp3FrameHeader {
   uint32 word;    // all its bits
   uint32 stream;  // the bits that stay the same throughout a stream: version, layer, rate
   bool mono;
+  int64 rate;      // in Hz
+  int64 bit_rate;  // in bit/s
   int64 size;
   int64 frames;
   size_t side_info;
