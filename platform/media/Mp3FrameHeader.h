@@ -18,11 +18,7 @@ struct Mp3FrameHeader {
   int64 size;
   int64 frames;
   size_t side_info;
-  // The sizes of this stream's frames without padding: at this frame's bit rate, and at the
-  // lowest and highest rates.
-  int64 unpadded;
-  int64 shortest;
-  int64 longest;
+  int64 unpadded;  // the size without padding
 };
 
 // The header in the 4 BYTES, or none when they are not a Layer III frame's with a stated bit

@@ -96,8 +96,7 @@ std::optional<int64> Mp3TaggedFrames(const FileBytes& file) {
   // An Info tag's stream keeps the first audio frame's bit rate (the tag's own frame may have
   // another); a Xing tag's frames are counted, which no bound on their bytes could replace.
   if (std::memcmp(frame.data() + 4 + header->side_info, "Info", 4) == 0) {
-    if (!FillAtOneBitRate(frames, bytes - header->size, *audio) ||
-        !EndsWithWholeFrame(file, *end, *audio, kStreamBits))
+    if (!FillAtOneBitRate(frames, bytes - header->size, *audio) || !EndsWithWholeFrame(file, *end, *audio, kStreamBits))
       return std::nullopt;
   } else {
     const std::optional<Mp3FrameRun> run = WalkMp3Frames(file, first + header->size, *end, *audio, kRateBits);

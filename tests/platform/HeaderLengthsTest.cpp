@@ -133,8 +133,7 @@ std::function<bool(const std::string&)> Joined(std::function<bool(const std::str
 std::function<bool(const std::string&)> Looped(std::function<bool(const std::string&)> make, int times) {
   return [make, times](const std::string& path) {
     const std::string once = path + ".once.mp3";
-    return make(once) &&
-           RunFfmpeg({"-stream_loop", std::to_string(times - 1), "-i", once, "-c:a", "copy", path});
+    return make(once) && RunFfmpeg({"-stream_loop", std::to_string(times - 1), "-i", once, "-c:a", "copy", path});
   };
 }
 
@@ -262,6 +261,7 @@ TEST_P(HeaderLengthsTest, GiveTheFactsOfTheFullCount) {
 }
 
 const std::vector<std::string> kMp3 = {"-c:a", "libmp3lame", "-b:a", "128k"};
+const std::vector<std::string> kVbrMp3 = {"-c:a", "libmp3lame", "-q:a", "4"};
 const std::vector<std::string> kUntaggedMp3 = {"-c:a", "libmp3lame", "-b:a", "128k", "-write_xing", "0"};
 
 // OPTIONS after those of kUntaggedMp3.
@@ -389,30 +389,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"cbr looped.mp3", Looped(Noise(5, kMp3), 8), Header::kMp3Tag},
         Case{"cbr mono 8 kHz 8k.mp3", Noise(20, {"-ac", "1", "-ar", "8000", "-c:a", "libmp3lame", "-b:a", "8k"}),
              Header::kMp3Tag},
-        Case{"cbr 11 kHz 16k.mp3", Noise(20, {"-ar", "11025", "-c:a", "libmp3lame", "-b:a", "16k"}),
-             Header::kMp3Tag},
+        Case{"cbr 11 kHz 16k.mp3", Noise(20, {"-ar", "11025", "-c:a", "libmp3lame", "-b:a", "16k"}), Header::kMp3Tag},
         Case{"cbr mono 16 kHz 24k.mp3", Noise(20, {"-ac", "1", "-ar", "16000", "-c:a", "libmp3lame", "-b:a", "24k"}),
              Header::kMp3Tag},
-        Case{"cbr 24 kHz 64k.mp3", Noise(20, {"-ar", "24000", "-c:a", "libmp3lame", "-b:a", "64k"}),
-             Header::kMp3Tag},
+        Case{"cbr 24 kHz 64k.mp3", Noise(20, {"-ar", "24000", "-c:a", "libmp3lame", "-b:a", "64k"}), Header::kMp3Tag},
         Case{"cbr mono 32 kHz 48k.mp3", Noise(20, {"-ac", "1", "-ar", "32000", "-c:a", "libmp3lame", "-b:a", "48k"}),
              Header::kMp3Tag},
-        Case{"cbr 48 kHz 320k.mp3", Noise(20, {"-ar", "48000", "-c:a", "libmp3lame", "-b:a", "320k"}),
-             Header::kMp3Tag},
+        Case{"cbr 48 kHz 320k.mp3", Noise(20, {"-ar", "48000", "-c:a", "libmp3lame", "-b:a", "320k"}), Header::kMp3Tag},
         Case{"cbr 48 kHz 32k one frame more.mp3",
              Edited(Noise(20, {"-ar", "48000", "-c:a", "libmp3lame", "-b:a", "32k"}), MisstateMp3Frames(1)),
              Header::kNone},
-        Case{"vbr 20 s.mp3", Noise(20, {"-c:a", "libmp3lame", "-q:a", "4"}), Header::kMp3Tag},
+        Case{"vbr 20 s.mp3", Noise(20, kVbrMp3), Header::kMp3Tag},
         Case{"vbr mono 22 kHz 20 s.mp3", Noise(20, {"-ac", "1", "-ar", "22050", "-c:a", "libmp3lame", "-q:a", "7"}),
              Header::kMp3Tag},
-        Case{"vbr 20 s one frame more.mp3", Edited(Noise(20, {"-c:a", "libmp3lame", "-q:a", "4"}), MisstateMp3Frames(1)),
-             Header::kNone},
-        Case{"vbr 20 s one frame fewer.mp3",
-             Edited(Noise(20, {"-c:a", "libmp3lame", "-q:a", "4"}), MisstateMp3Frames(-1)), Header::kNone},
-        Case{"vbr 20 s frames far off.mp3",
-             Edited(Noise(20, {"-c:a", "libmp3lame", "-q:a", "4"}), MisstateMp3Frames(-200)), Header::kNone},
-        Case{"vbr bit rate changed.mp3",
-             Edited(Noise(20, {"-c:a", "libmp3lame", "-q:a", "4"}), ChangeHeader(300, 2, 0xF0, 0x10)), Header::kNone},
+        Case{"vbr 20 s one frame more.mp3", Edited(Noise(20, kVbrMp3), MisstateMp3Frames(1)), Header::kNone},
+        Case{"vbr 20 s one frame fewer.mp3", Edited(Noise(20, kVbrMp3), MisstateMp3Frames(-1)), Header::kNone},
+        Case{"vbr 20 s frames far off.mp3", Edited(Noise(20, kVbrMp3), MisstateMp3Frames(-200)), Header::kNone},
+        Case{"vbr bit rate changed.mp3", Edited(Noise(20, kVbrMp3), ChangeHeader(300, 2, 0xF0, 0x10)), Header::kNone},
         Case{"encoded.flac", Encoded({"-c:a", "flac"}), Header::kFlacInfo},
         Case{"mono 96 kHz.flac", Encoded({"-ac", "1", "-ar", "96000", "-c:a", "flac", "-sample_fmt", "s32"}),
              Header::kFlacInfo},
