@@ -1,5 +1,7 @@
-// Any bytes in a file, opened as an audio file; where walking an MP3 file's frames gives its
-// length, that is what counting its packets gives.
+// Any bytes in a file, opened as an audio file; where an MP3 file's Xing tag or a walk over its
+// frames gives its length, that is what counting its packets gives. (An Info tag's count is only
+// checked against the bytes of a constant bit rate: frames damaged in the middle of the file,
+// their bytes the same, go unseen.)
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -61,14 +63,16 @@ void CheckTrack(BMediaTrack* track) {
   FUZZ_CHECK(std::fabs(seconds * 1000000 - track->Duration()) <= 1 + 1e-7L * seconds * 1000000);
 }
 
-// Whether the probe takes the length of the file at PATH from walking its frames.
-bool WalksMp3Frames(const std::string& path, size_t size) {
+// Whether the probe takes the length of the file at PATH from its MP3 frames: walked, or
+// counted to check a tag; BYTES are the file's.
+bool CountsMp3Frames(const std::string& path, const std::string& bytes) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   FUZZ_CHECK(fd >= 0);
-  const platform::FileBytes file(fd, int64(size));
-  const bool walks = !platform::Mp3TaggedFrames(file) && platform::Mp3WalkedFrames(file);
+  const platform::FileBytes file(fd, int64(bytes.size()));
+  const bool counts = platform::Mp3TaggedFrames(file) ? bytes.find("Info") == std::string::npos
+                                                      : platform::Mp3WalkedFrames(file).has_value();
   close(fd);
-  return walks;
+  return counts;
 }
 
 // Each track's status, frames, duration and bit rate, with the lengths its headers state or by
@@ -117,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(file.TrackAt(-1) == nullptr && file.TrackAt(file.CountTracks()) == nullptr);
     for (int32 i = 0; i < file.CountTracks(); ++i) CheckTrack(file.TrackAt(i));
   }
-  if (WalksMp3Frames(path, size)) FUZZ_CHECK(Lengths(ref, true) == Lengths(ref, false));
+  if (CountsMp3Frames(path, bytes)) FUZZ_CHECK(Lengths(ref, true) == Lengths(ref, false));
   // Reading leaves the file as it was and nothing open.
   FUZZ_CHECK(CountOpenDescriptors() == descriptors);
   FUZZ_CHECK(Contents(path) == bytes);

@@ -23,11 +23,10 @@ std::optional<Mp3FrameHeader> ParseMp3FrameHeader(const uint8_t* bytes) {
   header.word = word;
   header.stream = word & 0xFFFE0C00;
   header.mono = (word >> 6 & 3) == 3;
+  header.rate = rate;
+  header.bit_rate = int64(bit_rates[bit_rate_index]) * 1000;
   header.frames = mpeg1 ? 1152 : 576;
-  auto size_at = [&](uint32 index) { return header.frames / 8 * 1000 * bit_rates[index] / rate; };
-  header.unpadded = size_at(bit_rate_index);
-  header.shortest = size_at(1);
-  header.longest = size_at(14);
+  header.unpadded = header.frames / 8 * header.bit_rate / rate;
   header.size = header.unpadded + (word >> 9 & 1);
   header.side_info = mpeg1 ? (header.mono ? 17 : 32) : (header.mono ? 9 : 17);
   return header;

@@ -13,14 +13,12 @@ struct Mp3FrameHeader {
   uint32 word;    // all its bits
   uint32 stream;  // the bits that stay the same throughout a stream: version, layer, rate
   bool mono;
+  int64 rate;      // in Hz
+  int64 bit_rate;  // in bit/s
   int64 size;
   int64 frames;
   size_t side_info;
-  // The sizes of this stream's frames without padding: at this frame's bit rate, and at the
-  // lowest and highest rates.
-  int64 unpadded;
-  int64 shortest;
-  int64 longest;
+  int64 unpadded;  // the size without padding
 };
 
 // The header in the 4 BYTES, or none when they are not a Layer III frame's with a stated bit

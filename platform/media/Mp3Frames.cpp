@@ -6,12 +6,13 @@
 
 #include "platform/media/Id3v2Tags.h"
 #include "platform/media/Mp3FrameHeader.h"
+#include "platform/media/Mp3FrameWalk.h"
 
 namespace platform {
 namespace {
 
-// The file is read a block at a time: few reads even for a long file.
-constexpr size_t kBlock = 256 * 1024;
+// Enough to find the first frame and the header of the second.
+constexpr size_t kFirstBlock = 68 * 1024;
 // How far past the ID3v2 tags the demuxer looks for the first frame.
 constexpr size_t kFirstFrameSearch = 64 * 1024;
 // The demuxer starts at the first frame that shares these bits with the next: version, layer,
@@ -20,7 +21,6 @@ constexpr uint32 kFirstPairBits = 0xFFFE0CCF;
 // What every frame shares with the first: version, layer, whether it has a checksum, rate, and
 // the bit rate, as the packet count averages the rates of a stream into the one it reports.
 constexpr uint32 kStreamBits = 0xFFFFFC00;
-constexpr uint32 kPaddingBit = 0x200;
 // Tags longer than this after the last frame are left to the packet count.
 constexpr int64 kLongestTags = 64 * 1024;
 constexpr size_t kId3v1Size = 128;
@@ -59,9 +59,9 @@ bool EndsWithDroppedTags(const FileBytes& file, int64 end) {
 std::optional<int64> Mp3WalkedFrames(const FileBytes& file) {
   const std::optional<int64> tags_end = AfterId3v2Tags(file);
   if (!tags_end) return std::nullopt;
-  std::vector<uint8_t> block(kBlock);
-  int64 block_at = *tags_end;
-  size_t filled = file.ReadInto(block_at, block.data(), block.size());
+  std::vector<uint8_t> block(kFirstBlock);
+  const int64 block_at = *tags_end;
+  const size_t filled = file.ReadInto(block_at, block.data(), block.size());
   // The demuxer skips bytes before the first frame; none of them may look like one.
   const size_t searched = std::min(filled, kFirstFrameSearch);
   const size_t skipped = FirstSync(block.data(), searched);
@@ -69,33 +69,15 @@ std::optional<int64> Mp3WalkedFrames(const FileBytes& file) {
   const std::optional<Mp3FrameHeader> first = ParseMp3FrameHeader(block.data() + skipped);
   if (!first || MayBeTagFrame(block.data() + skipped, filled - skipped, *first)) return std::nullopt;
 
-  int64 at = block_at + int64(skipped);
-  int64 frames = 0;
-  Mp3FrameHeader known = *first;
-  for (;;) {
-    if (at + 4 > block_at + int64(filled)) {
-      if (at + 4 > file.Size()) break;
-      block_at = at;
-      filled = file.ReadInto(block_at, block.data(), block.size());
-      if (filled < 4) return std::nullopt;
-    }
-    const uint8_t* bytes = block.data() + (at - block_at);
-    const uint32 word = BigEndian32(bytes);
-    // Most frames differ from the one before at most in their padding.
-    if ((word | kPaddingBit) != (known.word | kPaddingBit)) {
-      const std::optional<Mp3FrameHeader> header = ParseMp3FrameHeader(bytes);
-      if (!header || (header->word & kStreamBits) != (first->word & kStreamBits) || header->mono != first->mono) break;
-      known = *header;
-    }
-    if (frames == 1 && (word & kFirstPairBits) != (first->word & kFirstPairBits)) return std::nullopt;
-    const int64 size = known.unpadded + ((word & kPaddingBit) != 0);
-    if (size > file.Size() - at) return std::nullopt;
-    at += size;
-    ++frames;
-  }
-  if (frames < 2 || frames > std::numeric_limits<int64>::max() / first->frames || !EndsWithDroppedTags(file, at))
+  const size_t second = skipped + size_t(first->size);
+  if (second + 4 > filled || (BigEndian32(block.data() + second) & kFirstPairBits) != (first->word & kFirstPairBits))
     return std::nullopt;
-  return frames * first->frames;
+  const std::optional<Mp3FrameRun> run =
+      WalkMp3Frames(file, block_at + int64(skipped), file.Size(), *first, kStreamBits);
+  if (!run || run->frames < 2 || run->frames > std::numeric_limits<int64>::max() / first->frames ||
+      !EndsWithDroppedTags(file, run->end))
+    return std::nullopt;
+  return run->frames * first->frames;
 }
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #include "platform/media/Mp3InfoTag.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/media/Id3v2Tags.h"
 #include "platform/media/Mp3FrameHeader.h"
+#include "platform/media/Mp3FrameWalk.h"
 
 namespace platform {
 namespace {
@@ -17,6 +19,10 @@ constexpr int64 kDecoderDelay = 529;
 constexpr size_t kId3v1Size = 128;
 // The longest Layer III frame (320 kbit/s at 8 kHz in MPEG 2.5) and a little more.
 constexpr size_t kLongestFrame = 2900;
+// What every frame of a stream shares: version, layer, whether it has a checksum and rate; with
+// the bit rate too at a constant bit rate.
+constexpr uint32 kRateBits = 0xFFFF0C00;
+constexpr uint32 kStreamBits = 0xFFFFFC00;
 
 // The end of the audio: before an ID3v1 tag, if there is one; none for the other tags that
 // may end a file.
@@ -28,16 +34,29 @@ std::optional<int64> AudioEnd(const FileBytes& file) {
   return file.Size() - (std::memcmp(tail.data(), "TAG", 3) == 0 ? int64(kId3v1Size) : 0);
 }
 
-// Whether a frame of the stream ends exactly at END.
-bool EndsWithWholeFrame(const FileBytes& file, int64 end, uint32 stream) {
+// Whether a frame whose header shares the bits of SHARED with AUDIO's ends exactly at END.
+bool EndsWithWholeFrame(const FileBytes& file, int64 end, const Mp3FrameHeader& audio, uint32 shared) {
   const int64 start = std::max<int64>(0, end - int64(kLongestFrame));
   const std::vector<uint8_t> tail = file.Read(start, size_t(end - start));
   if (int64(tail.size()) != end - start) return false;
   for (size_t at = 0; at + 4 <= tail.size(); ++at) {
     std::optional<Mp3FrameHeader> header = ParseMp3FrameHeader(tail.data() + at);
-    if (header && header->stream == stream && start + int64(at) + header->size == end) return true;
+    if (header && (header->word & shared) == (audio.word & shared) && start + int64(at) + header->size == end)
+      return true;
   }
   return false;
+}
+
+// Whether FRAMES frames of AUDIO's bit rate fill AUDIO_BYTES as an encoder pads them: each
+// frame is a byte longer or not, so that the bytes keep within a byte of the frames' exact
+// length; a file joined from several such streams drifts by up to a byte at each join. Half a
+// frame allows for that and still leaves one frame count alone that fits the bytes.
+bool FillAtOneBitRate(int64 frames, int64 audio_bytes, const Mp3FrameHeader& audio) {
+  // A frame's exact length in bytes, times the rate.
+  const int64 frame = audio.frames / 8 * audio.bit_rate;
+  const int64 off = audio_bytes * audio.rate - frames * frame;
+  return 2 * std::abs(off) < frame && audio_bytes >= frames * audio.unpadded &&
+         audio_bytes <= frames * (audio.unpadded + 1);
 }
 
 }  // namespace
@@ -70,19 +89,19 @@ std::optional<int64> Mp3TaggedFrames(const FileBytes& file) {
   const int64 padding = delays & 0xFFF;
 
   const std::optional<int64> end = AudioEnd(file);
-  if (frames == 0 || !end || *end - first != bytes || !EndsWithWholeFrame(file, *end, header->stream))
-    return std::nullopt;
-  // The frame count must fit the bytes: every frame of an Info tag's stream has the first
-  // audio frame's bit rate (the tag's own frame may have another), padded by a byte or not; a
-  // Xing tag's any rate.
+  if (frames == 0 || !end || *end - first != bytes) return std::nullopt;
   const std::vector<uint8_t> next = file.Read(first + header->size, 4);
-  const std::optional<Mp3FrameHeader> audio_header = next.size() == 4 ? ParseMp3FrameHeader(next.data()) : std::nullopt;
-  if (!audio_header || audio_header->stream != header->stream) return std::nullopt;
-  const bool constant = std::memcmp(frame.data() + 4 + header->side_info, "Info", 4) == 0;
-  const int64 audio = bytes - header->size;
-  if (audio < frames * (constant ? audio_header->unpadded : header->shortest) ||
-      audio > frames * ((constant ? audio_header->unpadded : header->longest) + 1))
-    return std::nullopt;
+  const std::optional<Mp3FrameHeader> audio = next.size() == 4 ? ParseMp3FrameHeader(next.data()) : std::nullopt;
+  if (!audio || audio->stream != header->stream) return std::nullopt;
+  // An Info tag's stream keeps the first audio frame's bit rate (the tag's own frame may have
+  // another); a Xing tag's frames are counted, which no bound on their bytes could replace.
+  if (std::memcmp(frame.data() + 4 + header->side_info, "Info", 4) == 0) {
+    if (!FillAtOneBitRate(frames, bytes - header->size, *audio) || !EndsWithWholeFrame(file, *end, *audio, kStreamBits))
+      return std::nullopt;
+  } else {
+    const std::optional<Mp3FrameRun> run = WalkMp3Frames(file, first + header->size, *end, *audio, kRateBits);
+    if (!run || run->frames != frames || run->end != *end) return std::nullopt;
+  }
   // As a packet count drops them: the decoder's delay with the encoder's, and the padding
   // beyond the decoder's delay.
   const int64 dropped = delay + kDecoderDelay + std::max<int64>(0, padding - kDecoderDelay);

@@ -128,6 +128,15 @@ std::function<bool(const std::string&)> Joined(std::function<bool(const std::str
   };
 }
 
+// The file MAKE makes, TIMES over, joined without coding it again: each join may shift how the
+// frames' padding keeps to a constant bit rate.
+std::function<bool(const std::string&)> Looped(std::function<bool(const std::string&)> make, int times) {
+  return [make, times](const std::string& path) {
+    const std::string once = path + ".once.mp3";
+    return make(once) && RunFfmpeg({"-stream_loop", std::to_string(times - 1), "-i", once, "-c:a", "copy", path});
+  };
+}
+
 // A tone written by sox, whose Ogg pages are laid out otherwise than ffmpeg's.
 std::function<bool(const std::string&)> SoxTone(std::vector<std::string> format) {
   return [format](const std::string& path) {
@@ -154,11 +163,18 @@ std::function<bool(const std::string&)> Edited(std::function<bool(const std::str
 void Cut(std::string& bytes) { bytes.resize(bytes.size() * 2 / 3); }
 void AppendJunk(std::string& bytes) { bytes += std::string(1000, '\x55'); }
 void AppendId3v1(std::string& bytes) { bytes += "TAG" + std::string(125, ' '); }
-// The Info or Xing tag's frame count, one more.
-void MisstateMp3Frames(std::string& bytes) {
-  const size_t tag = bytes.find("Info") != std::string::npos ? bytes.find("Info") : bytes.find("Xing");
-  bytes[tag + 11] = char(bytes[tag + 11] + 1);
+// The Info or Xing tag's frame count (at 8 bytes after its name) or byte count (at 12), changed by BY.
+std::function<void(std::string&)> MisstateMp3Tag(size_t field, int64 by) {
+  return [field, by](std::string& bytes) {
+    const size_t tag = bytes.find("Info") != std::string::npos ? bytes.find("Info") : bytes.find("Xing");
+    uint32 count = 0;
+    for (size_t i = 0; i < 4; ++i) count = count << 8 | uint8_t(bytes[tag + field + i]);
+    count = uint32(int64(count) + by);
+    for (size_t i = 0; i < 4; ++i) bytes[tag + field + i] = char(count >> (24 - 8 * i));
+  };
 }
+std::function<void(std::string&)> MisstateMp3Frames(int64 by) { return MisstateMp3Tag(8, by); }
+std::function<void(std::string&)> MisstateMp3Bytes(int64 by) { return MisstateMp3Tag(12, by); }
 // Where frame N of an MP3 file without an Info tag starts: after ffmpeg's ID3v2 tag, if any.
 size_t Mp3Frame(const std::string& bytes, int n) {
   size_t at = 0;
@@ -245,6 +261,7 @@ TEST_P(HeaderLengthsTest, GiveTheFactsOfTheFullCount) {
 }
 
 const std::vector<std::string> kMp3 = {"-c:a", "libmp3lame", "-b:a", "128k"};
+const std::vector<std::string> kVbrMp3 = {"-c:a", "libmp3lame", "-q:a", "4"};
 const std::vector<std::string> kUntaggedMp3 = {"-c:a", "libmp3lame", "-b:a", "128k", "-write_xing", "0"};
 
 // OPTIONS after those of kUntaggedMp3.
@@ -361,7 +378,34 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"cut.mp3", Edited(Encoded(kMp3), Cut), Header::kNone},
         Case{"junk after.mp3", Edited(Encoded(kMp3), AppendJunk), Header::kNone},
         Case{"tag added.mp3", Edited(Encoded(kMp3), AppendId3v1), Header::kMp3Tag},
-        Case{"frames misstated.mp3", Edited(Encoded(kMp3), MisstateMp3Frames), Header::kNone},
+        Case{"frames misstated.mp3", Edited(Encoded(kMp3), MisstateMp3Frames(1)), Header::kNone},
+        // Long enough that many frame counts would fit the bytes with frames padded any way.
+        Case{"cbr 20 s.mp3", Noise(20, kMp3), Header::kMp3Tag},
+        Case{"cbr 20 s one frame more.mp3", Edited(Noise(20, kMp3), MisstateMp3Frames(1)), Header::kNone},
+        Case{"cbr 20 s one frame fewer.mp3", Edited(Noise(20, kMp3), MisstateMp3Frames(-1)), Header::kNone},
+        Case{"cbr 20 s frames far off.mp3", Edited(Noise(20, kMp3), MisstateMp3Frames(40)), Header::kNone},
+        Case{"cbr 20 s one byte more.mp3", Edited(Noise(20, kMp3), MisstateMp3Bytes(1)), Header::kNone},
+        Case{"cbr 20 s one byte fewer.mp3", Edited(Noise(20, kMp3), MisstateMp3Bytes(-1)), Header::kNone},
+        Case{"cbr looped.mp3", Looped(Noise(5, kMp3), 8), Header::kMp3Tag},
+        Case{"cbr mono 8 kHz 8k.mp3", Noise(20, {"-ac", "1", "-ar", "8000", "-c:a", "libmp3lame", "-b:a", "8k"}),
+             Header::kMp3Tag},
+        Case{"cbr 11 kHz 16k.mp3", Noise(20, {"-ar", "11025", "-c:a", "libmp3lame", "-b:a", "16k"}), Header::kMp3Tag},
+        Case{"cbr mono 16 kHz 24k.mp3", Noise(20, {"-ac", "1", "-ar", "16000", "-c:a", "libmp3lame", "-b:a", "24k"}),
+             Header::kMp3Tag},
+        Case{"cbr 24 kHz 64k.mp3", Noise(20, {"-ar", "24000", "-c:a", "libmp3lame", "-b:a", "64k"}), Header::kMp3Tag},
+        Case{"cbr mono 32 kHz 48k.mp3", Noise(20, {"-ac", "1", "-ar", "32000", "-c:a", "libmp3lame", "-b:a", "48k"}),
+             Header::kMp3Tag},
+        Case{"cbr 48 kHz 320k.mp3", Noise(20, {"-ar", "48000", "-c:a", "libmp3lame", "-b:a", "320k"}), Header::kMp3Tag},
+        Case{"cbr 48 kHz 32k one frame more.mp3",
+             Edited(Noise(20, {"-ar", "48000", "-c:a", "libmp3lame", "-b:a", "32k"}), MisstateMp3Frames(1)),
+             Header::kNone},
+        Case{"vbr 20 s.mp3", Noise(20, kVbrMp3), Header::kMp3Tag},
+        Case{"vbr mono 22 kHz 20 s.mp3", Noise(20, {"-ac", "1", "-ar", "22050", "-c:a", "libmp3lame", "-q:a", "7"}),
+             Header::kMp3Tag},
+        Case{"vbr 20 s one frame more.mp3", Edited(Noise(20, kVbrMp3), MisstateMp3Frames(1)), Header::kNone},
+        Case{"vbr 20 s one frame fewer.mp3", Edited(Noise(20, kVbrMp3), MisstateMp3Frames(-1)), Header::kNone},
+        Case{"vbr 20 s frames far off.mp3", Edited(Noise(20, kVbrMp3), MisstateMp3Frames(-200)), Header::kNone},
+        Case{"vbr bit rate changed.mp3", Edited(Noise(20, kVbrMp3), ChangeHeader(300, 2, 0xF0, 0x10)), Header::kNone},
         Case{"encoded.flac", Encoded({"-c:a", "flac"}), Header::kFlacInfo},
         Case{"mono 96 kHz.flac", Encoded({"-ac", "1", "-ar", "96000", "-c:a", "flac", "-sample_fmt", "s32"}),
              Header::kFlacInfo},
