@@ -13,8 +13,10 @@ struct File {
   const char* name;
   int64 frames;
 };
-constexpr File kFiles[] = {{"hour.wav", kHourOfFrames},     {"hour.flac", kHourOfFrames},
-                           {"hour-cbr.mp3", kHourOfFrames}, {"hour-vbr.mp3", kHourOfFrames},
+constexpr File kFiles[] = {{"hour.wav", kHourOfFrames},
+                           {"hour.flac", kHourOfFrames},
+                           {"hour-cbr.mp3", kHourOfFrames},
+                           {"hour-vbr.mp3", kHourOfFrames},
                            {"ten-hours.wav", 10 * kHourOfFrames}};
 
 void Import(benchmark::State& state, const std::string& path, int64 frames) {

@@ -42,7 +42,8 @@ void MainMenuWindow::HandlePatchChange(uint32 code) {
       ZeroBasedTextControl->SetText(std::to_string(int64_t(one_based) - 1).c_str());
       // A number outside 1-128 is no program: its byte would corrupt the MIDI stream.
       // (MIDI is set up once the window has been painted; nothing is sent before.)
-      if (is_program && midi_port_ != nullptr) midi_port_->ProgramChange(kPatchChannel, uchar(one_based - 1), uint32(system_time() / 1000));
+      if (is_program && midi_port_ != nullptr)
+        midi_port_->ProgramChange(kPatchChannel, uchar(one_based - 1), uint32(system_time() / 1000));
       break;
     }
     case codes::kOctalEntry:

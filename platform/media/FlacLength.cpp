@@ -82,9 +82,12 @@ std::optional<int64> SamplesThroughFrame(const uint8_t* bytes, size_t size, size
   if (!number) return std::nullopt;
   size_t end = number->second;
   int64 block = 0;
-  if (block_code == 1) block = 192;
-  else if (block_code <= 5) block = int64(576) << (block_code - 2);
-  else if (block_code >= 8) block = int64(256) << (block_code - 8);
+  if (block_code == 1)
+    block = 192;
+  else if (block_code <= 5)
+    block = int64(576) << (block_code - 2);
+  else if (block_code >= 8)
+    block = int64(256) << (block_code - 8);
   else if (end + size_t(block_code - 5) <= size) {
     block = block_code == 6 ? bytes[end] + 1 : (bytes[end] << 8 | bytes[end + 1]) + 1;
     end += size_t(block_code - 5);

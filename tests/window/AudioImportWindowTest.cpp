@@ -18,13 +18,13 @@
 #include <regex>
 #include <set>
 
+#include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/interface/MenuField.h"
 #include "platform/interface/PopUpMenu.h"
 #include "platform/interface/RadioButton.h"
 #include "platform/interface/StringView.h"
-#include "platform/Testing.h"
 #include "platform/kernel/OS.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/File.h"
