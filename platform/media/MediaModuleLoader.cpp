@@ -1,11 +1,10 @@
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <mutex>
 #include <string>
-#include <vector>
 
 #include "platform/Testing.h"
+#include "platform/kernel/ProgramModule.h"
 #include "platform/media/MediaModule.h"
 #include "platform/media/SameAudio.h"
 #include "platform/media/TempoDetection.h"
@@ -26,30 +25,11 @@ LoadedModule& Module() {
   return module;
 }
 
-std::string ProgramFolder() {
-  std::vector<char> path(4096);
-  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-  if (length <= 0) return {};
-  std::string program(path.data(), size_t(length));
-  return program.substr(0, program.rfind('/') + 1);
-}
-
-// Beside the program (the build tree), then where an install puts it relative to the program,
-// as the images are found.
-std::vector<std::string> CandidatePaths(const std::string& chosen) {
-  if (!chosen.empty()) return {chosen};
-  const std::string folder = ProgramFolder();
-  return {folder + kMediaModuleName, folder + TEMPORI_MODULE_FROM_BINARY "/" + kMediaModuleName};
-}
-
-// MODULE is locked. A module once opened stays open: its functions may be running on a thread.
+// MODULE is locked.
 const MediaFunctions* FunctionsLocked(LoadedModule& module) {
-  for (const std::string& path : CandidatePaths(module.chosen_path)) {
-    if (module.functions != nullptr) break;
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) continue;
+  if (module.functions != nullptr) return module.functions;
+  if (void* handle = OpenProgramModule(kMediaModuleName, module.chosen_path))
     if (auto entry = reinterpret_cast<MediaModuleEntry>(dlsym(handle, kMediaModuleEntry))) module.functions = entry();
-  }
   return module.functions;
 }
 

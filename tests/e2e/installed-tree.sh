@@ -16,7 +16,9 @@ for file in bin/tempori share/tempori/images/metalback.jpg share/tempori/images/
             share/man/man1/tempori.1.gz share/doc/tempori/copyright; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
-compgen -G "$prefix/lib*/tempori/tempori_media.so" >/dev/null || fail "the media module is not installed"
+for module in tempori_media tempori_midi_system; do
+  compgen -G "$prefix/lib*/tempori/$module.so" >/dev/null || fail "the module $module is not installed"
+done
 for size in 16 32 48 64 128 256; do
   identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -qx "${size}x${size}" ||
     fail "the ${size}x${size} icon is missing or has another size"

@@ -1,3 +1,4 @@
+#include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
 #include "platform/interface/Menu.h"
 #include "tests/midi/JackGraph.h"
@@ -139,6 +140,27 @@ TEST_F(PortMenuTest, EachWindowListensOnItsOwnAndAClosedOneLetsGo) {
   EXPECT_TRUE(RunUntil([&] { return graph_.Ports("^Tempori").empty(); }));
   EXPECT_TRUE(Listeners(0).empty());
   EXPECT_EQ(app_->CountWindows(), 0);
+}
+
+// Without its MIDI module the program has no MIDI system, though a server and devices are there.
+class PortMenuWithoutModuleTest : public PortMenuTest {
+ protected:
+  void SetUp() override {
+    UseMidiModule("/nonexistent/tempori_midi_system.so");
+    PortMenuTest::SetUp();
+  }
+  void TearDown() override {
+    PortMenuTest::TearDown();
+    UseMidiModule(TEMPORI_MIDI_MODULE);
+  }
+};
+
+TEST_F(PortMenuWithoutModuleTest, ShowsNoPort) {
+  BMenu* menu = PortMenu();
+  EXPECT_FALSE(menu->IsEnabled());
+  ASSERT_EQ(menu->CountItems(), 1);
+  EXPECT_STREQ(menu->ItemAt(0)->Label(), "NO MIDI PORTS AVAILABLE");
+  EXPECT_TRUE(Listeners(0).empty());
 }
 
 }  // namespace
