@@ -26,8 +26,10 @@ class PaintWatch : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::Paint && !fired_ && accept_(object)) {
       fired_ = true;
-      // Run after the paint and the flush that follows it.
-      QTimer::singleShot(0, this, then_);
+      // Run after the paint and the flush that follows it, from a timer rather than a posted
+      // event: `then_` may run event loops of its own, which would not see the events posted
+      // during the paint.
+      QTimer::singleShot(1, Qt::PreciseTimer, this, then_);
     }
     return false;
   }
@@ -65,6 +67,30 @@ void ReportStartUp() {
       printf("rss_kb=%ld\n", ResidentKilobytes());
       fflush(stdout);
       std::_Exit(0);
+    });
+  });
+}
+
+void ReportExtraWindow(std::function<void()> open) {
+  WhenFirstPainted([open = std::move(open)] {
+    QTimer::singleShot(500, [open] {
+      const QWidget* first = QApplication::topLevelWidgets().value(0);
+      const long before = ResidentKilobytes();
+      const int64_t start = MonotonicMicros();
+      qApp->installEventFilter(new PaintWatch(
+          [first](QObject* object) {
+            auto* widget = qobject_cast<QWidget*>(object);
+            return widget != nullptr && widget->window() != first && widget->window()->isVisible();
+          },
+          [start, before] {
+            printf("extra_window_us=%lld\n", static_cast<long long>(MonotonicMicros() - start));
+            QTimer::singleShot(1000, [before] {
+              printf("extra_window_kb=%ld\n", ResidentKilobytes() - before);
+              fflush(stdout);
+              std::_Exit(0);
+            });
+          }));
+      open();
     });
   });
 }

@@ -22,6 +22,11 @@ void WhenFirstPainted(std::function<void()> then);
 // the process. Call before the event loop runs.
 void ReportStartUp();
 
+// Once the first window has painted and idled half a second, calls `open` to open another
+// window and prints "extra_window_us=", the time until that window has painted, and after a
+// further second "extra_window_kb=", the resident memory it added; then ends the process.
+void ReportExtraWindow(std::function<void()> open);
+
 // Commits the input with Enter `rounds` times, alternating between two tempos, and prints
 // "latency_us=" for each: from the key press until every result widget has repainted.
 void ReportCommitLatency(QLineEdit* input, const std::vector<QWidget*>& results, int rounds);

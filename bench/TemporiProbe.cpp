@@ -1,7 +1,8 @@
 // The real program measured as the yardstick is: `tempori_probe startup` starts it as main does
 // and reports the first paint and the idle memory; `tempori_probe latency` commits the tempo of
 // Note Length Calc and waits for its nineteen lengths to repaint; `tempori_probe import FILE`
-// imports one file in a process of its own, for timing against ffprobe.
+// imports one file in a process of its own, for timing against ffprobe; `tempori_probe extra`
+// opens a second window with "New Window" once the first has painted, and reports its cost.
 #include <QLineEdit>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   if (mode == "import") return argc > 2 && ImportFacts(argv[2]) > 0 ? 0 : 1;
   TemporiApp app;
   if (mode == "startup") bench::ReportStartUp();
+  if (mode == "extra") bench::ReportExtraWindow([&app] { app.WindowAt(0)->PostMessage(FourCC("flnw")); });
   if (mode == "latency")
     bench::WhenFirstPainted([&app] {
       MeasureNoteLengths(app.WindowAt(0));

@@ -1,5 +1,9 @@
-// Any bytes in a file, opened as an audio file.
+// Any bytes in a file, opened as an audio file; where an MP3 file's Xing tag or a walk over its
+// frames gives its length, that is what counting its packets gives. (An Info tag's count is only
+// checked against the bytes of a constant bit rate: frames damaged in the middle of the file,
+// their bytes the same, go unseen.)
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -8,9 +12,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "fuzz/FuzzSupport.h"
+#include "platform/media/HeaderLengths.h"
 #include "platform/media/MediaFile.h"
+#include "platform/media/Mp3Frames.h"
+#include "platform/media/Mp3InfoTag.h"
 #include "platform/storage/Entry.h"
 
 namespace {
@@ -54,6 +63,35 @@ void CheckTrack(BMediaTrack* track) {
   FUZZ_CHECK(std::fabs(seconds * 1000000 - track->Duration()) <= 1 + 1e-7L * seconds * 1000000);
 }
 
+// Whether the probe takes the length of the file at PATH from its MP3 frames: walked, or
+// counted to check a tag; BYTES are the file's.
+bool CountsMp3Frames(const std::string& path, const std::string& bytes) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  FUZZ_CHECK(fd >= 0);
+  const platform::FileBytes file(fd, int64(bytes.size()));
+  const bool counts = platform::Mp3TaggedFrames(file) ? bytes.find("Info") == std::string::npos
+                                                      : platform::Mp3WalkedFrames(file).has_value();
+  close(fd);
+  return counts;
+}
+
+// Each track's status, frames, duration and bit rate, with the lengths its headers state or by
+// counting every packet.
+std::vector<std::tuple<status_t, int64, bigtime_t, float>> Lengths(const entry_ref& ref, bool headers) {
+  platform::UseHeaderLengths(headers);
+  BMediaFile file(&ref);
+  std::vector<std::tuple<status_t, int64, bigtime_t, float>> lengths;
+  for (int32 i = 0; i < file.CountTracks(); ++i) {
+    BMediaTrack* track = file.TrackAt(i);
+    media_format format;
+    track->EncodedFormat(&format);
+    const float bit_rate = format.type == B_MEDIA_ENCODED_AUDIO ? format.u.encoded_audio.bit_rate : 0;
+    lengths.emplace_back(track->InitCheck(), track->CountFrames(), track->Duration(), bit_rate);
+  }
+  platform::UseHeaderLengths(true);
+  return lengths;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -83,6 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(file.TrackAt(-1) == nullptr && file.TrackAt(file.CountTracks()) == nullptr);
     for (int32 i = 0; i < file.CountTracks(); ++i) CheckTrack(file.TrackAt(i));
   }
+  if (CountsMp3Frames(path, bytes)) FUZZ_CHECK(Lengths(ref, true) == Lengths(ref, false));
   // Reading leaves the file as it was and nothing open.
   FUZZ_CHECK(CountOpenDescriptors() == descriptors);
   FUZZ_CHECK(Contents(path) == bytes);

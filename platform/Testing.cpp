@@ -34,6 +34,8 @@ bool RunOneMessage() {
     WaitForBackgroundJobs();
     handled = pump.DispatchOne();
   }
+  // A job's message that came between the look at the queue and the look at the pump.
+  if (!handled) handled = pump.DispatchOne();
   pump.DeletePending();
   return handled;
 }

@@ -31,3 +31,12 @@ bool WritePng(const BWindow* window, const char* path);
 int32 GetBitmapCalls();
 
 QWidget* WidgetOf(const BFilePanel* panel);
+
+// Opens the media module at PATH from the next import on, instead of where the program looks for
+// it; null goes back to those places. A path without a module makes every import fail.
+void UseMediaModule(const char* path);
+// The same for the MIDI module: a path without one leaves the program without a MIDI system.
+void UseMidiModule(const char* path);
+// Whether imports read a file's length from its headers where they agree with it (the default),
+// or count every packet.
+void UseHeaderLengths(bool use);

@@ -45,21 +45,27 @@ const char* ByteOrderText(uint32 order) {
 
 }  // namespace
 
-// The panel of every import of this window; it sends the chosen file as 'bopn'.
-void MainMenuWindow::BuildFilePanel() {
+// The panel of every import of this window; it sends the chosen file as 'bopn'. It is made when
+// first shown: a file dialog costs more to build than the rest of the window.
+void MainMenuWindow::ShowFilePanel() {
+  if (FilePanel != nullptr) {
+    FilePanel->Show();
+    return;
+  }
   BMessenger self(this);
   BMessage chosen(codes::kFileChosen);
   FilePanel = std::make_unique<BFilePanel>(B_OPEN_PANEL, &self, nullptr, 0, false, &chosen, nullptr, false, true);
+  FilePanel->Show();
 }
 
 void MainMenuWindow::HandleAudioImport(BMessage* message) {
   switch (message->what) {
     case codes::kOpenAudioFile:
       if (loop_panel_->IsHidden()) PostMessage(codes::kLoopModule);
-      FilePanel->Show();
+      ShowFilePanel();
       return;
     case codes::kImportAudio:
-      FilePanel->Show();
+      ShowFilePanel();
       return;
     case codes::kFileChosen:
       StartImport(message);

@@ -357,6 +357,7 @@ void MainMenuWindow::WriteFileTempoAttribute() {
 void MainMenuWindow::FileTempoToLoop() {
   if (!tempo_file_) return;
   PostMessage(codes::kLoopModule);
+  BuildModule(codes::kLoopModule);
   LoopBarsTextControl->SetText(FileTempoBarsTextControl->Text());
   PostMessage(codes::kLoopBars);
   BMessage chosen(codes::kFileChosen);

@@ -20,21 +20,13 @@ MainMenuWindow::MainMenuWindow(BRect frame)
     : BWindow(frame, "Tempori - Note Length", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE, B_CURRENT_WORKSPACE) {
   BuildPanels(frame);
   BuildMenus();
-  BuildNoteMenu();
-  BuildTimeCodeSelectors();
-  BuildNoteFrequencyFields();
-  BuildPatchChangeControls();
-  BuildTimeCodeFields();
-  BuildLoopControls();
-  BuildTapTempoControls();
-  BuildNoteLengthControls();
-  BuildDelayControls();
-  BuildStretchControls();
-  BuildFileTempoControls();
+  // The other modules' controls are built when they are first needed (BuildModule).
+  BuildModule(codes::kNoteLengthModule);
   FocusFirstInput(codes::kNoteLengthModule);
   Register();
+  // Opening the MIDI system can take longer than building the whole window.
+  PostWhenFirstPainted(codes::kFirstPainted);
   Show();
-  BuildFilePanel();
 }
 
 MainMenuWindow::~MainMenuWindow() {
@@ -59,8 +51,6 @@ void MainMenuWindow::BuildPanels(BRect frame) {
     panel->Hide();
     root_view_->AddChild(panel);
   }
-  BuildTimeCodeSign();
-  BuildLoopStatusTexts();
 
   rect.right += kWideningOfNarrowModules;
   delay_panel_ = new DelayDrawView(rect, "DelayDrawView");
@@ -89,6 +79,11 @@ void MainMenuWindow::Unregister() {
 }
 
 void MainMenuWindow::MessageReceived(BMessage* message) {
+  if (message->what == codes::kFirstPainted) {
+    SetUpMidi();
+    return;
+  }
+  BuildModuleOf(OwnerOfCode(message->what));
   if (waiting_import_ != nullptr) {
     HoldDuringImport(message);
     return;

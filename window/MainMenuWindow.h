@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "calc/LoopLength.h"
 #include "calc/NoteFrequency.h"
@@ -16,6 +17,7 @@
 #include "platform/storage/Entry.h"
 #include "platform/storage/SafeRewrite.h"
 #include "window/AudioImport.h"
+#include "window/CodeIndex.h"
 #include "window/TwoInputModule.h"
 
 class BButton;
@@ -60,6 +62,9 @@ class MainMenuWindow : public BWindow {
  private:
   void BuildPanels(BRect frame);
   void BuildMenus();
+  void BuildModule(uint32 module_code);
+  void BuildModuleOf(CodeOwner owner);
+  void BuildEveryView() override;
   void BuildTapTempoControls();
   void BuildNoteLengthControls();
   void BuildDelayControls();
@@ -98,7 +103,7 @@ class MainMenuWindow : public BWindow {
 
   void ChoosePort();
   void HandlePatchChange(uint32 code);
-  void BuildFilePanel();
+  void ShowFilePanel();
   void HandleAudioImport(BMessage* message);
   void StartImport(const BMessage* message);
   void ImportFormat(std::unique_ptr<AudioImport> import);
@@ -139,6 +144,7 @@ class MainMenuWindow : public BWindow {
   FileTempoDrawView* file_tempo_panel_ = nullptr;
   BMenuBar* menu_bar_ = nullptr;
   BMenu* port_menu_ = nullptr;
+  std::set<uint32> built_modules_;  // the codes of the modules whose controls exist
 
   // MIDI port and monitor; the port goes first when the window closes.
   std::unique_ptr<BMidiPort> midi_port_;
@@ -205,8 +211,8 @@ class MainMenuWindow : public BWindow {
   BTextControl* OctTextControl = nullptr;
 
   // Audio import.
-  std::unique_ptr<BFilePanel> FilePanel;
-  std::unique_ptr<BFile> AttributeFile;  // of the last import that reached the file; none before
+  std::unique_ptr<BFilePanel> FilePanel;  // from the first time it is shown
+  std::unique_ptr<BFile> AttributeFile;   // of the last import that reached the file; none before
   BStringView* ErrorString = nullptr;
   // An import waiting for its file to be read or out its pause after an error.
   std::unique_ptr<AudioImport> waiting_import_;

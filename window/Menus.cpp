@@ -44,8 +44,6 @@ void MainMenuWindow::BuildMenus() {
   menu_bar_->AddItem(modules_menu);
   menu_bar_->AddItem(port_menu_);
 
-  SetUpMidi();
-
   file_menu->AddItem(NewItem({"New Window", codes::kNewWindow, 'N', B_SHIFT_KEY}));
   file_menu->AddItem(NewItem({"Open Audio File", codes::kOpenAudioFile, 'O', 0}));
   BMenuItem* preferences = NewItem({"Preferences", codes::kPreferences, 0, 0});

@@ -109,6 +109,8 @@ inline constexpr uint32 kPortChosen = FourCC("pitm");
 inline constexpr uint32 kImportAudio = FourCC("impo");
 inline constexpr uint32 kFileChosen = FourCC("bopn");
 inline constexpr uint32 kWriteBpmAttribute = FourCC("bpma");
+// The window's own reminder that it has been painted, and MIDI can be set up.
+inline constexpr uint32 kFirstPainted = FourCC("fpnt");
 // The window's own reminders: an import's pause after an error text is over, its file has been
 // read, its file takes a while to read.
 inline constexpr uint32 kImportPauseOver = FourCC("ipov");

@@ -23,12 +23,82 @@ constexpr ModuleLook kModules[] = {
     {codes::kFileTempoModule, "Tempori - File Tempo", 420, 300, "FileTempoDetectedTextControl"},
 };
 
+struct ModuleOfOwner {
+  CodeOwner owner;
+  uint32 module_code;
+};
+
+constexpr ModuleOfOwner kModuleOfOwner[] = {
+    {CodeOwner::kDelay, codes::kDelayModule},
+    {CodeOwner::kStretch, codes::kStretchModule},
+    {CodeOwner::kLoop, codes::kLoopModule},
+    {CodeOwner::kAudioImport, codes::kLoopModule},
+    {CodeOwner::kTimeCode, codes::kTimeCodeModule},
+    {CodeOwner::kPatchChange, codes::kPatchModule},
+    {CodeOwner::kNoteFrequency, codes::kFrequencyModule},
+    {CodeOwner::kFileTempo, codes::kFileTempoModule},
+};
+
 }  // namespace
+
+// A module's controls cost more to build than the rest of the window, and most windows show only
+// a few modules: each is built when it is first shown or sent a message, in its own order.
+void MainMenuWindow::BuildModule(uint32 module_code) {
+  if (built_modules_.count(module_code) != 0) return;
+  built_modules_.insert(module_code);
+  switch (module_code) {
+    case codes::kNoteLengthModule:
+      BuildTapTempoControls();
+      BuildNoteLengthControls();
+      break;
+    case codes::kDelayModule:
+      BuildDelayControls();
+      break;
+    case codes::kStretchModule:
+      BuildStretchControls();
+      break;
+    case codes::kLoopModule:
+      BuildLoopStatusTexts();
+      BuildLoopControls();
+      break;
+    case codes::kTimeCodeModule:
+      BuildTimeCodeSign();
+      BuildTimeCodeSelectors();
+      BuildTimeCodeFields();
+      break;
+    case codes::kPatchModule:
+      BuildPatchChangeControls();
+      break;
+    case codes::kFrequencyModule:
+      BuildNoteMenu();
+      BuildNoteFrequencyFields();
+      break;
+    case codes::kFileTempoModule:
+      BuildFileTempoControls();
+      break;
+    default:
+      built_modules_.erase(module_code);
+  }
+}
+
+// The module whose controls the messages of that owner read or set; the window's own codes need
+// none, or say which (SwitchModule), and Note Length Calc is always built.
+void MainMenuWindow::BuildModuleOf(CodeOwner owner) {
+  for (const ModuleOfOwner& entry : kModuleOfOwner)
+    if (entry.owner == owner) BuildModule(entry.module_code);
+}
+
+// Asked for a view it does not have, the window builds every module, so that any control can be
+// found by its name whether its module has been shown or not.
+void MainMenuWindow::BuildEveryView() {
+  for (const ModuleLook& module : kModules) BuildModule(module.code);
+}
 
 // Hides every other panel, retitles and resizes the window, shows the module's panel and puts the
 // keyboard focus into its first input; nothing is recomputed and the "Modules" marks are left to
 // the menu.
 void MainMenuWindow::SwitchModule(uint32 code) {
+  BuildModule(code);
   // In the order of kModules.
   PanelView* panels[] = {note_length_panel_, delay_panel_, stretch_panel_, loop_panel_,
                          code_panel_,        patch_panel_, freq_panel_,    file_tempo_panel_};

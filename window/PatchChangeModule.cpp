@@ -41,7 +41,9 @@ void MainMenuWindow::HandlePatchChange(uint32 code) {
       if (is_program) OctTextControl->SetText(calc::Int2Oct(one_based - 1).c_str());
       ZeroBasedTextControl->SetText(std::to_string(int64_t(one_based) - 1).c_str());
       // A number outside 1-128 is no program: its byte would corrupt the MIDI stream.
-      if (is_program) midi_port_->ProgramChange(kPatchChannel, uchar(one_based - 1), uint32(system_time() / 1000));
+      // (MIDI is set up once the window has been painted; nothing is sent before.)
+      if (is_program && midi_port_ != nullptr)
+        midi_port_->ProgramChange(kPatchChannel, uchar(one_based - 1), uint32(system_time() / 1000));
       break;
     }
     case codes::kOctalEntry:
@@ -49,7 +51,7 @@ void MainMenuWindow::HandlePatchChange(uint32 code) {
       PostMessage(codes::kZeroBasedEntry);
       break;
     case kProgramChangeReceived: {
-      const int32 program = monitor_->GetProgNum();
+      const int32 program = monitor_ != nullptr ? monitor_->GetProgNum() : 0;
       ZeroBasedTextControl->SetText(std::to_string(program).c_str());
       OneBasedTextControl->SetText(std::to_string(program + 1).c_str());
       OctTextControl->SetText(calc::Int2Oct(program).c_str());

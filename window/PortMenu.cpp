@@ -28,6 +28,7 @@ void MainMenuWindow::SetUpMidi() {
 
 // The menu has marked the chosen item; only the ports with a name-table entry can be reopened.
 void MainMenuWindow::ChoosePort() {
+  if (midi_port_ == nullptr) return;
   for (int32 index = 0; index < kNamedPortCount; ++index) {
     BMenuItem* item = port_menu_->ItemAt(index);
     if (item == nullptr) return;

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QMoveEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -35,6 +36,11 @@ class WindowWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     if (!window_->IsQuitting()) window_->PostMessage(B_QUIT_REQUESTED);
+  }
+  // Posted now, handled once this paint has reached the screen.
+  void paintEvent(QPaintEvent* event) override {
+    QWidget::paintEvent(event);
+    window_->PostFirstPaintCode();
   }
 
   // Where the user or the window manager put the window is where it stays.
@@ -141,6 +147,17 @@ void BWindow::Show() {
   }
 }
 
+void BWindow::PostWhenFirstPainted(uint32 code) {
+  first_paint_code_ = code;
+  QTimer::singleShot(1000, widget_, [this] { PostFirstPaintCode(); });
+}
+
+void BWindow::PostFirstPaintCode() {
+  if (first_paint_code_ == 0) return;
+  PostMessage(first_paint_code_);
+  first_paint_code_ = 0;
+}
+
 void BWindow::Hide() {
   if (++hide_count_ == 1) widget_->hide();
 }
@@ -191,7 +208,13 @@ BView* BWindow::ChildAt(int32 index) const {
   return views_[size_t(index)];
 }
 
-BView* BWindow::FindView(const char* name) const {
+BView* BWindow::FindView(const char* name) {
+  if (BView* found = FindBuiltView(name)) return found;
+  BuildEveryView();
+  return FindBuiltView(name);
+}
+
+BView* BWindow::FindBuiltView(const char* name) const {
   for (BView* view : views_)
     if (BView* found = view->FindView(name)) return found;
   return nullptr;

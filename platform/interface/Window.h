@@ -42,20 +42,33 @@ class BWindow : public BLooper {
   void AddChild(BView* view);
   int32 CountChildren() const { return int32(views_.size()); }
   BView* ChildAt(int32 index) const;
-  BView* FindView(const char* name) const;
+  // A name no view has yet makes the window build the views it leaves for later
+  // (BuildEveryView), and look again.
+  BView* FindView(const char* name);
   BMenuBar* KeyMenuBar() const { return key_menu_bar_; }
 
+  // Posts CODE to the window once it has first been painted (or a second after it was shown,
+  // should it never be), for work that need not hold up the first sight of it.
+  void PostWhenFirstPainted(uint32 code);
+
+ protected:
+  // For a window that builds some of its views when they are first needed.
+  virtual void BuildEveryView() {}
+
  private:
+  BView* FindBuiltView(const char* name) const;
   friend class platform::WindowWidget;
   friend QWidget* WidgetOf(const BWindow* window);
   void PlaceWidget();
   void SizeWidget();
+  void PostFirstPaintCode();
 
   platform::WindowWidget* widget_;
   BRect frame_;
   std::string title_;
   uint32 flags_;
   int hide_count_ = 1;
+  uint32 first_paint_code_ = 0;  // none once posted
   std::vector<BView*> views_;
   BMenuBar* key_menu_bar_ = nullptr;
 };

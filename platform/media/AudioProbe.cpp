@@ -17,6 +17,7 @@ extern "C" {
 #include "platform/media/Demuxer.h"
 #include "platform/media/FormatNames.h"
 #include "platform/media/FrameCount.h"
+#include "platform/media/HeaderLengths.h"
 #include "platform/media/PacketFrames.h"
 #include "platform/media/SampleCoding.h"
 
@@ -290,13 +291,17 @@ FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel) 
 
   std::vector<const AVStream*> audio;
   std::vector<std::optional<int64>> stated;
+  std::vector<std::optional<int64>> stated_bytes;
   bool scan = false;
   for (unsigned i = 0; i < context->nb_streams; ++i) {
     AVStream* stream = context->streams[i];
     if (Demuxer::IsAudio(stream)) {
       audio.push_back(stream);
       stated.push_back(StatedFrames(context, stream));
-      scan = scan || !stated.back() || CountsBytesByPackets(stream);
+      const HeaderLengths header = LengthsFromHeaders(demuxer.FileDescriptor(), context, stream);
+      if (!stated.back()) stated.back() = header.frames;
+      stated_bytes.push_back(header.bytes);
+      scan = scan || !stated.back() || (CountsBytesByPackets(stream) && !header.bytes);
     } else {
       stream->discard = AVDISCARD_ALL;
     }
@@ -311,7 +316,8 @@ FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel) 
     return facts;
   }
   for (size_t i = 0; i < audio.size(); ++i) {
-    const PacketTotals& total = totals[size_t(audio[i]->index)];
+    PacketTotals& total = totals[size_t(audio[i]->index)];
+    if (stated_bytes[i]) total.bytes = *stated_bytes[i];
     facts.tracks.push_back(FactsOf(audio[i], stated[i] ? stated[i] : CountedFrames(context, audio[i], total), total));
   }
   facts.pretty_name = DescriptiveName(context->iformat, audio.back()->codecpar);

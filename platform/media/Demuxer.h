@@ -26,6 +26,7 @@ class Demuxer {
   // B_MEDIA_NO_HANDLER when no container can read the file.
   status_t Open(const entry_ref* ref);
   AVFormatContext* Context() const { return context_; }
+  int FileDescriptor() const { return reader_.fd; }
   // Packets of audio were seen: as many bytes again may follow before the next ones.
   void AudioSeen();
   bool Cancelled() const;

@@ -1,38 +1,9 @@
 #include "platform/midi/MidiSystem.h"
 
-#include <alsa/asoundlib.h>
-#include <jack/jack.h>
-
 #include <algorithm>
 #include <cctype>
-#include <mutex>
-
-#include "platform/midi/AlsaMidiConnection.h"
-#include "platform/midi/JackMidiClient.h"
 
 namespace platform {
-namespace {
-
-void IgnoreJackText(const char*) {}
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-void SilenceMidiLibraries() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    jack_set_error_function(IgnoreJackText);
-    jack_set_info_function(IgnoreJackText);
-    snd_lib_error_set_handler(IgnoreAlsaError);
-  });
-}
-
-}  // namespace
-
-std::unique_ptr<MidiConnection> MidiConnection::Open(MidiReceiver receiver, void* context) {
-  SilenceMidiLibraries();
-  if (auto alsa = AlsaMidiConnection::Open(receiver, context)) return alsa;
-  return JackMidiClient::Open(kMidiClientName, "MIDI In", "MIDI Out", receiver, context);
-}
-
 std::vector<std::string> OthersPorts(const std::vector<std::string>& names) {
   std::vector<std::string> others;
   for (const std::string& name : names)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # An installed tree under PREFIX has every file in its freedesktop place, its man page reads
 # without a warning, and the installed program, started from elsewhere, finds and draws its
-# images there.
+# images there and imports a file through its media module.
 set -u
 prefix=$1
 here=$(dirname "$0")
@@ -15,6 +15,9 @@ for file in bin/tempori share/tempori/images/metalback.jpg share/tempori/images/
             share/icons/hicolor/scalable/apps/$id.svg share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
             share/man/man1/tempori.1.gz share/doc/tempori/copyright; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+for module in tempori_media tempori_midi_system; do
+  compgen -G "$prefix/lib*/tempori/$module.so" >/dev/null || fail "the module $module is not installed"
 done
 for size in 16 32 48 64 128 256; do
   identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -qx "${size}x${size}" ||
@@ -39,3 +42,4 @@ warnings=$(zcat "$prefix/share/man/man1/tempori.1.gz" | groff -man -ww -z 2>&1)
 [ -z "$warnings" ] || fail "the man page: $warnings"
 
 bash "$here/artwork.sh" "$prefix/bin/tempori" || fail "the installed program does not show its artwork"
+bash "$here/import.sh" "$prefix/bin/tempori" || fail "the installed program does not import a file"

@@ -70,6 +70,12 @@ JackServer::JackServer(bool real_time) {
   ready_ = pid_ > 0 && WaitUntilReady();
 }
 
+JackServer& JackServer::Shared() {
+  static JackServer server;
+  setenv("JACK_DEFAULT_SERVER", server.name_.c_str(), 1);
+  return server;
+}
+
 // jack_lsp answers only once the server takes clients.
 bool JackServer::WaitUntilReady() {
   const char* argv[] = {"jack_lsp", "-s", name_.c_str(), nullptr};

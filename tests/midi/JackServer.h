@@ -8,6 +8,7 @@
 // other test's ports. It names itself after the test process, becomes the process's default
 // server, and stops with this object, or with the process if that dies first.
 // The servers of different test processes take turns.
+// A server takes a while to start: tests that leave it running share the process's own.
 class JackServer {
  public:
   // A real-time server schedules its clients' process threads before every other thread, where
@@ -16,6 +17,9 @@ class JackServer {
   ~JackServer();
   JackServer(const JackServer&) = delete;
   JackServer& operator=(const JackServer&) = delete;
+
+  // The process's shared server, started on first use; it becomes the default server again.
+  static JackServer& Shared();
 
   // True once the server accepts clients.
   bool Ready() const { return ready_; }

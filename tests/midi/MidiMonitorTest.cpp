@@ -46,8 +46,7 @@ class MidiMonitorTest : public AppFixture {
   }
   // The real road: the keyboard plays into a port that feeds the monitor.
   void ConnectKeyboard() {
-    server_ = std::make_unique<JackServer>();
-    ASSERT_TRUE(server_->Ready());
+    ASSERT_TRUE(JackServer::Shared().Ready());
     keyboard_ = std::make_unique<FakeKeyboard>();
     port_ = std::make_unique<BMidiPort>(keyboard_->OutputPort().c_str());
     port_->Connect(monitor_.get());
@@ -64,7 +63,6 @@ class MidiMonitorTest : public AppFixture {
     std::erase(window_->received, FourCC("pchg"));
   }
 
-  std::unique_ptr<JackServer> server_;
   NumberRecordingWindow* window_ = nullptr;
   std::unique_ptr<MidiMonitor> monitor_;
   std::unique_ptr<FakeKeyboard> keyboard_;

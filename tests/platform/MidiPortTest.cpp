@@ -41,7 +41,7 @@ class RecordingConsumer : public BMidi {
 class MidiPortTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(server_.Ready());
+    ASSERT_TRUE(JackServer::Shared().Ready());
     keyboard_ = std::make_unique<FakeKeyboard>();
     port_ = std::make_unique<BMidiPort>();
     port_->Connect(&consumer_);
@@ -74,7 +74,6 @@ class MidiPortTest : public testing::Test {
     EXPECT_EQ(keyboard_->Received(), with_sentinel);
   }
 
-  JackServer server_;
   RecordingConsumer consumer_;
   std::unique_ptr<FakeKeyboard> keyboard_;
   std::unique_ptr<BMidiPort> port_;

@@ -16,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Testing.h"
 #include "platform/media/SameAudio.h"
 #include "platform/media/TagFormat.h"
+#include "platform/media/TempoDetection.h"
 #include "platform/storage/AcidChunk.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/SafeRewrite.h"
@@ -358,6 +360,28 @@ TEST_F(TempoTagsTest, AFormatWithoutATempoTagIsRefused) {
   std::string bytes = FileBytes(path);
   EXPECT_EQ(Write(path, 128), B_NO_TEMPO_TAG);
   EXPECT_EQ(FileBytes(path), bytes);
+}
+
+// The tags and the detector live in the media module: without it a tagged file shows no tag,
+// takes none and has no tempo, and is left as it was.
+TEST_F(TempoTagsTest, WithoutTheMediaModuleNoTagIsReadOrWrittenAndNoTempoFound) {
+  std::string path = Make(kFormats[0]);
+  ASSERT_EQ(Write(path, 128), B_OK);
+  const std::string bytes = FileBytes(path);
+  const std::vector<std::string> stored = Stored(path, kFormats[0].format);
+  ASSERT_FALSE(stored.empty());
+  TempDir empty;
+  UseMediaModule(empty.Path("tempori_media.so").c_str());
+  EXPECT_TRUE(platform::ReadTempoTags(path, kFormats[0].format).empty());
+  EXPECT_EQ(Write(path, 90), B_NO_TEMPO_TAG);
+  std::atomic<bool> cancel = false;
+  float tempo = -1;
+  entry_ref ref = RefFor(path);
+  EXPECT_EQ(platform::DetectTempo(&ref, cancel, &tempo), B_MEDIA_NO_HANDLER);
+  EXPECT_EQ(tempo, 0);
+  UseMediaModule(TEMPORI_MEDIA_MODULE);
+  EXPECT_EQ(FileBytes(path), bytes);
+  EXPECT_EQ(Stored(path, kFormats[0].format), stored);
 }
 
 }  // namespace

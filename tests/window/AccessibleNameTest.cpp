@@ -25,6 +25,7 @@ using AccessibleNameTest = WindowFixture;
 
 // A screen reader names every control, and no two controls of a panel alike.
 TEST_F(AccessibleNameTest, EveryControlOfEveryPanelHasANameOfItsOwn) {
+  ShowEveryModule();
   int panels = 0;
   ForEachView(window_->FindView("MainMenuView"), [&](BView* view) {
     auto* panel = dynamic_cast<PanelView*>(view);

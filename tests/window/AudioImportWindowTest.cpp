@@ -18,6 +18,7 @@
 #include <regex>
 #include <set>
 
+#include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/interface/MenuField.h"
@@ -120,6 +121,11 @@ class AudioImportTest : public WindowFixture {
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) return dialog;
     return nullptr;
+  }
+  static int DialogCount() {
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets()) count += qobject_cast<QFileDialog*>(widget) != nullptr;
+    return count;
   }
   std::string CopyFixture(const std::string& fixture, const std::string& name) const {
     fs::copy_file(FixturePath(fixture), dir_.Path(name));
@@ -307,6 +313,24 @@ TEST_F(AudioImportTest, WhatIsNotAudioShowsBothErrorsEachForItsPauseAndEnds) {
   // The next import starts with a clean error line.
   Import(FixturePath("wav-s16.wav"));
   EXPECT_EQ(Status("ErrorString"), "");
+}
+
+// The media module is opened on the first import; without it every file fails as unreadable,
+// and the window goes on working.
+TEST_F(AudioImportTest, WithoutTheMediaModuleAnImportShowsBothErrors) {
+  TempDir empty;
+  UseMediaModule(empty.Path("tempori_media.so").c_str());
+  ShowLoopModule();
+  Import(FixturePath("wav-s16.wav"));
+  EXPECT_EQ(Status("ErrorString"), kNoFormat);
+  AdvanceTestClock(kPause);
+  RunUntilIdle();
+  EXPECT_EQ(Status("ErrorString"), kNoTrack);
+  EndPause();
+  UseMediaModule(TEMPORI_MEDIA_MODULE);
+  Import(FixturePath("wav-s16.wav"));
+  EXPECT_EQ(Status("ErrorString"), "");
+  EXPECT_EQ(Status("TEST1"), "WAV 16-bit PCM");
 }
 
 TEST_F(AudioImportTest, ATrackThatCannotBeReadShowsItsErrorAndEndsTheImport) {
@@ -566,6 +590,8 @@ TEST_F(AudioImportTest, TheErrorLineHasItsLookAndHoldsEveryTextWhole) {
 }
 
 TEST_F(AudioImportTest, OpenAudioFileSwitchesToTheModuleAndOpensThePanel) {
+  // The dialog is made when it is first wanted, not with the window.
+  EXPECT_EQ(DialogCount(), 0);
   ASSERT_EQ(ShownDialog(), nullptr);
   MenuItem("Open Audio File")->Invoke();
   RunUntilIdle();

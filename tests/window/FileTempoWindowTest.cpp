@@ -212,6 +212,26 @@ TEST_F(FileTempoTest, SilenceNoiseAndWhatIsNoAudioSaySo) {
   EXPECT_EQ(RawAttribute(text, "user.BPM"), "<none>");
 }
 
+// Without the media module no file can be read: the file is named, says so, and nothing is
+// detected or written; with the module back the same file is read.
+TEST_F(FileTempoTest, WithoutTheMediaModuleAFileSaysItIsNoAudioFile) {
+  std::string path = Loop(128, 4);
+  TempDir empty;
+  UseMediaModule(empty.Path("tempori_media.so").c_str());
+  Open(path);
+  EXPECT_EQ(Line("FileTempoNameString"), "loop.wav");
+  EXPECT_EQ(Line("FileTempoStatusString"), "not an audio file");
+  EXPECT_EQ(Line("FileTempoFormatString"), "");
+  EXPECT_EQ(Line("FileTempoStoredString"), "");
+  EXPECT_EQ(Text("FileTempoDetectedTextControl"), "");
+  Click("FileTempoWriteTagButton");
+  EXPECT_EQ(Line("FileTempoStatusString"), "No file to write to");
+  UseMediaModule(TEMPORI_MEDIA_MODULE);
+  Open(path);
+  EXPECT_EQ(Line("FileTempoStatusString"), "");
+  EXPECT_EQ(Text("FileTempoBpmTextControl"), "128.00");
+}
+
 TEST_F(FileTempoTest, AnotherFileOpenedDuringTheDetectionReplacesIt) {
   std::string first = Loop(90, 16, "first.wav");
   std::string second = Loop(128, 4, "second.wav");

@@ -78,6 +78,7 @@ class HostileTextTest : public WindowFixture, public testing::WithParamInterface
 // initial text or a text typed into it).
 TEST_P(HostileTextTest, EveryFieldTakesItAndEveryResultStaysANumber) {
   const std::string& typed = GetParam().text;
+  ShowEveryModule();
   std::vector<BTextControl*> fields = TextControlsOf(window_);
   ASSERT_GT(fields.size(), 40u);
   // What a field showed before a computation wrote into it, as long as none has.

@@ -19,7 +19,7 @@ constexpr int kClientsJackCanName = 100;
 class ManyJackClientsTest : public MidiWindowFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(server_.Ready());
+    ASSERT_TRUE(JackServer::Shared().Ready());
     jack_set_error_function([](const char*) {});  // the refused open below says so on stderr
     for (int i = 0; i < kClientsJackCanName; ++i) {
       jack_client_t* client = jack_client_open(platform::kMidiClientName, JackNoStartServer, nullptr);

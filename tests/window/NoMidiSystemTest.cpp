@@ -10,6 +10,7 @@
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/TextControl.h"
 #include "tests/platform/StderrCapture.h"
+#include "tests/window/WindowFixture.h"
 #include "window/MainMenuWindow.h"
 
 namespace {
@@ -21,6 +22,7 @@ TEST(NoMidiSystemTest, TheWindowOpensQuietlyWithTheDisabledPortMenu) {
   RunUntilIdle();
   auto* window = dynamic_cast<MainMenuWindow*>(app->WindowAt(0));
   ASSERT_NE(window, nullptr);
+  WaitForMidi(window);
 
   BMenu* port = window->KeyMenuBar()->SubmenuAt(2);
   EXPECT_FALSE(port->IsEnabled());

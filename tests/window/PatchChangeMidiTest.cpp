@@ -76,10 +76,15 @@ TEST_F(PatchChangeMidiTest, EveryTypedEntrySendsExactlyOneProgramChangeOnChannel
 
 namespace {
 
+class ServerGoneTest : public PatchChangeMidiTest {
+ protected:
+  bool StopsTheServer() const override { return true; }
+};
+
 // libjack cannot close a client of a gone server once another client has been opened, as the
 // new window tries to: the fake keyboards go first.
-TEST_F(PatchChangeMidiTest, AServerThatGoesAwayLeavesTheWindowWorking) {
-  server_.Stop();
+TEST_F(ServerGoneTest, AServerThatGoesAwayLeavesTheWindowWorking) {
+  own_server_->Stop();
   keyboards_.clear();
   Enter("OctTextControl", "b 23");
   RunUntilIdle();
@@ -88,6 +93,7 @@ TEST_F(PatchChangeMidiTest, AServerThatGoesAwayLeavesTheWindowWorking) {
   RunUntilIdle();
   ASSERT_EQ(CalculatorWindows().size(), 2u);
   MainMenuWindow* second = CalculatorWindows()[1];
+  WaitForMidi(second);
   EXPECT_FALSE(second->KeyMenuBar()->SubmenuAt(2)->IsEnabled());
   window_->KeyMenuBar()->SubmenuAt(2)->ItemAt(0)->Invoke();
   MenuItem("Quit")->Invoke();
@@ -99,10 +105,10 @@ TEST_F(PatchChangeMidiTest, AServerThatGoesAwayLeavesTheWindowWorking) {
 
 namespace {
 
-TEST_F(PatchChangeMidiTest, AWindowOpenedAfterTheServerRestartedListensToTheNewOne) {
+TEST_F(ServerGoneTest, AWindowOpenedAfterTheServerRestartedListensToTheNewOne) {
   TypeProgram(7);
   RunUntilIdle();
-  server_.Stop();
+  own_server_->Stop();
   keyboards_.clear();
   JackServer restarted;
   ASSERT_TRUE(restarted.Ready());
@@ -111,6 +117,7 @@ TEST_F(PatchChangeMidiTest, AWindowOpenedAfterTheServerRestartedListensToTheNewO
   RunUntilIdle();
   ASSERT_EQ(CalculatorWindows().size(), 2u);
   MainMenuWindow* second = CalculatorWindows()[1];
+  WaitForMidi(second);
   BMenu* port = second->KeyMenuBar()->SubmenuAt(2);
   ASSERT_TRUE(port->IsEnabled());
   ASSERT_EQ(port->CountItems(), 1);

@@ -1,3 +1,4 @@
+#include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
 #include "platform/interface/Menu.h"
 #include "tests/midi/JackGraph.h"
@@ -64,13 +65,15 @@ TEST_F(PortMenuTest, ListsEveryPortAndOpensTheFirst) {
     EXPECT_EQ(menu->ItemAt(i)->Command(), FourCC("pitm")) << i;
     EXPECT_TRUE(menu->ItemAt(i)->IsEnabled()) << i;
   }
-  EXPECT_EQ(Listeners(0).size(), 1u);
+  EXPECT_TRUE(RunUntil([&] { return Listeners(0).size() == 1u; }));
   for (size_t device = 1; device < 10; ++device) EXPECT_TRUE(Listeners(device).empty()) << device;
   EXPECT_TRUE(Delivers(0, 10));
 }
 
 // Its label looks like the third's; the port reopened is the one chosen.
 TEST_F(PortMenuTest, ChoosingAPortMovesTheInputToIt) {
+  // The first connection, too, may show in the graph a little after the window has made it.
+  ASSERT_TRUE(RunUntil([&] { return Listeners(0).size() == 1u; }));
   std::vector<std::string> first_listener = Listeners(0);
   Choose(3);
   EXPECT_EQ(MarkedIndex(), 3);
@@ -96,15 +99,15 @@ TEST_F(PortMenuTest, TheNinthAndLaterItemsAreMarkedButChangeNothing) {
   for (int32 index : {8, 9}) {
     Choose(index);
     EXPECT_EQ(MarkedIndex(), index);
-    EXPECT_EQ(Listeners(0).size(), 1u);
+    EXPECT_TRUE(RunUntil([&] { return Listeners(0).size() == 1u; }));
     EXPECT_TRUE(Listeners(size_t(index)).empty());
   }
   EXPECT_TRUE(Delivers(0, 20));
 }
 
 TEST_F(PortMenuTest, ChoosingTheOpenPortClosesAndReopensIt) {
+  ASSERT_TRUE(RunUntil([&] { return Listeners(0).size() == 1u; }));
   std::vector<std::string> listener = Listeners(0);
-  ASSERT_EQ(listener.size(), 1u);
   const int disconnections = graph_.Disconnections();
   Choose(0);
   EXPECT_EQ(MarkedIndex(), 0);
@@ -118,6 +121,7 @@ TEST_F(PortMenuTest, EachWindowListensOnItsOwnAndAClosedOneLetsGo) {
   RunUntilIdle();
   ASSERT_EQ(CalculatorWindows().size(), 2u);
   MainMenuWindow* second = CalculatorWindows()[1];
+  WaitForMidi(second);
   EXPECT_EQ(second->KeyMenuBar()->SubmenuAt(2)->CountItems(), 10);  // no port of the first window
   EXPECT_EQ(Listeners(0).size(), 2u);
   const std::size_t own_ports = graph_.Ports("^Tempori").size();
@@ -136,6 +140,27 @@ TEST_F(PortMenuTest, EachWindowListensOnItsOwnAndAClosedOneLetsGo) {
   EXPECT_TRUE(RunUntil([&] { return graph_.Ports("^Tempori").empty(); }));
   EXPECT_TRUE(Listeners(0).empty());
   EXPECT_EQ(app_->CountWindows(), 0);
+}
+
+// Without its MIDI module the program has no MIDI system, though a server and devices are there.
+class PortMenuWithoutModuleTest : public PortMenuTest {
+ protected:
+  void SetUp() override {
+    UseMidiModule("/nonexistent/tempori_midi_system.so");
+    PortMenuTest::SetUp();
+  }
+  void TearDown() override {
+    PortMenuTest::TearDown();
+    UseMidiModule(TEMPORI_MIDI_MODULE);
+  }
+};
+
+TEST_F(PortMenuWithoutModuleTest, ShowsNoPort) {
+  BMenu* menu = PortMenu();
+  EXPECT_FALSE(menu->IsEnabled());
+  ASSERT_EQ(menu->CountItems(), 1);
+  EXPECT_STREQ(menu->ItemAt(0)->Label(), "NO MIDI PORTS AVAILABLE");
+  EXPECT_TRUE(Listeners(0).empty());
 }
 
 }  // namespace

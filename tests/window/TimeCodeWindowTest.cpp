@@ -67,6 +67,8 @@ class TimeCodeWindowTest : public WindowFixture {
 };
 
 TEST_F(TimeCodeWindowTest, StartsAdding30FrameCodesWithEveryFieldAtZero) {
+  MenuItem("Time Code Calc")->Invoke();
+  RunUntilIdle();
   BView* panel = window_->FindView("CodeDrawView");
   ASSERT_EQ(panel->CountChildren(), 16);
   EXPECT_EQ(panel->ChildAt(0), Sign());

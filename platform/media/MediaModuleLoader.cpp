@@ -1,0 +1,101 @@
+#include <dlfcn.h>
+
+#include <mutex>
+#include <string>
+
+#include "platform/Testing.h"
+#include "platform/kernel/ProgramModule.h"
+#include "platform/media/MediaModule.h"
+#include "platform/media/SameAudio.h"
+#include "platform/media/TempoDetection.h"
+
+// The program's side of the media module: each function opens the module on its first call and
+// hands the call over. Without the module no file can be read, and each says so in its own way.
+namespace platform {
+namespace {
+
+struct LoadedModule {
+  std::mutex mutex;
+  std::string chosen_path;  // a test's choice; empty for the program's own places
+  const MediaFunctions* functions = nullptr;
+};
+
+LoadedModule& Module() {
+  static LoadedModule module;
+  return module;
+}
+
+// MODULE is locked.
+const MediaFunctions* FunctionsLocked(LoadedModule& module) {
+  if (module.functions != nullptr) return module.functions;
+  if (void* handle = OpenProgramModule(kMediaModuleName, module.chosen_path))
+    if (auto entry = reinterpret_cast<MediaModuleEntry>(dlsym(handle, kMediaModuleEntry))) module.functions = entry();
+  return module.functions;
+}
+
+const MediaFunctions* Functions() {
+  LoadedModule& module = Module();
+  std::lock_guard<std::mutex> lock(module.mutex);
+  return FunctionsLocked(module);
+}
+
+}  // namespace
+
+FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel) {
+  const MediaFunctions* functions = Functions();
+  if (functions == nullptr) {
+    FileFacts facts;
+    facts.status = B_MEDIA_NO_HANDLER;
+    return facts;
+  }
+  return functions->probe_audio_file(ref, cancel);
+}
+
+status_t DecodeMono(const entry_ref* ref, int rate, const std::atomic<bool>& cancel, const MonoBlockSink& sink) {
+  const MediaFunctions* functions = Functions();
+  return functions != nullptr ? functions->decode_mono(ref, rate, cancel, sink) : B_MEDIA_NO_HANDLER;
+}
+
+status_t CompareAudioData(const entry_ref* original, const entry_ref* copy) {
+  const MediaFunctions* functions = Functions();
+  return functions != nullptr ? functions->compare_audio_data(original, copy) : B_MEDIA_NO_HANDLER;
+}
+
+TagFormat TagFormatOf(const entry_ref* ref) {
+  const MediaFunctions* functions = Functions();
+  return functions != nullptr ? functions->tag_format_of(ref) : TagFormat::kNone;
+}
+
+status_t DetectTempo(const entry_ref* ref, const std::atomic<bool>& cancel, float* tempo,
+                     const std::function<void(double seconds)>& progress) {
+  *tempo = 0;
+  const MediaFunctions* functions = Functions();
+  return functions != nullptr ? functions->detect_tempo(ref, cancel, tempo, progress) : B_MEDIA_NO_HANDLER;
+}
+
+std::vector<StoredTempo> ReadTempoTags(const std::string& path, TagFormat format) {
+  const MediaFunctions* functions = Functions();
+  return functions != nullptr ? functions->read_tempo_tags(path, format) : std::vector<StoredTempo>{};
+}
+
+// Without the module no format is known, so no file has a tag to write, as TagFormatOf says.
+status_t WriteTempoTagsSafely(const entry_ref* ref, const FileIdentity& opened, float tempo, uint32 beats,
+                              bool* rounded) {
+  const MediaFunctions* functions = Functions();
+  if (functions != nullptr) return functions->write_tempo_tags_safely(ref, opened, tempo, beats, rounded);
+  const status_t refusal = RewriteRefusal(ref->Path(), opened);
+  return refusal != B_OK ? refusal : B_NO_TEMPO_TAG;
+}
+
+}  // namespace platform
+
+void UseMediaModule(const char* path) {
+  platform::LoadedModule& module = platform::Module();
+  std::lock_guard<std::mutex> lock(module.mutex);
+  module.chosen_path = path != nullptr ? path : "";
+  module.functions = nullptr;
+}
+
+void UseHeaderLengths(bool use) {
+  if (const platform::MediaFunctions* functions = platform::Functions()) functions->use_header_lengths(use);
+}
