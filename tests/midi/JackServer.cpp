@@ -59,7 +59,10 @@ JackServer::JackServer(bool real_time) {
   name_ = "tempori-test-" + std::to_string(getpid()) + "-" + std::to_string(++started);
   setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
   const char* scheduling = real_time ? "--realtime" : "--no-realtime";
-  const char* argv[] = {"jackd", "-n", name_.c_str(), scheduling, "-d", "dummy", "-r", "48000", "-p", "256", nullptr};
+  // The server gives a client half a second by default to answer each of its notifications; a
+  // sanitizer build on a loaded machine can take longer.
+  const char* argv[] = {"jackd", "-n", name_.c_str(), scheduling, "-t",  "4000", "-d",
+                        "dummy", "-r", "48000",       "-p",       "256", nullptr};
   std::string log_template = (std::filesystem::temp_directory_path() / "tempori-jackd-XXXXXX").string();
   const int log = mkstemp(log_template.data());
   if (log >= 0) {
