@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/app/AppDefs.h"
+#include "platform/app/FontPreload.h"
 #include "platform/app/Message.h"
 #include "platform/app/MessagePump.h"
 #include "platform/app/QtStart.h"
@@ -23,6 +24,7 @@ namespace {
 
 void EnsureQtApplication() {
   if (QCoreApplication::instance() != nullptr) return;
+  const platform::FontPreload fonts;
   QApplication* qt = platform::NewQtApplication();
   qt->setQuitOnLastWindowClosed(false);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
