@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPalette>
+#include <initializer_list>
 
 #include "platform/interface/ViewWidget.h"
 
@@ -12,26 +13,18 @@ rgb_color FromQColor(const QColor& color) {
   return {uint8(color.red()), uint8(color.green()), uint8(color.blue()), uint8(color.alpha())};
 }
 
-void SetRole(QLineEdit* edit, QPalette::ColorRole role, rgb_color color) {
+// Sets the colours of ROLES to COLOR in one palette change; selected text then shows the box's
+// own colours swapped, not the desktop's highlight.
+void SetRoles(QLineEdit* edit, std::initializer_list<QPalette::ColorRole> roles, rgb_color color) {
   QPalette palette = edit->palette();
-  palette.setColor(role, ToQColor(color));
-  edit->setPalette(palette);
-}
-
-// Selected text shows the box's own colours swapped, not the desktop's highlight.
-void ShowSelectionInverted(QLineEdit* edit) {
-  QPalette palette = edit->palette();
+  for (QPalette::ColorRole role : roles) palette.setColor(role, ToQColor(color));
   palette.setColor(QPalette::Highlight, palette.color(QPalette::Text));
   palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Base));
   edit->setPalette(palette);
 }
 }  // namespace
 
-void BTextView::SetViewColor(rgb_color color) {
-  SetRole(edit_, QPalette::Base, color);
-  SetRole(edit_, QPalette::Window, color);
-  ShowSelectionInverted(edit_);
-}
+void BTextView::SetViewColor(rgb_color color) { SetRoles(edit_, {QPalette::Base, QPalette::Window}, color); }
 
 rgb_color BTextView::ViewColor() const { return FromQColor(edit_->palette().color(QPalette::Base)); }
 
@@ -44,10 +37,7 @@ void BTextView::SetFontAndColor(const BFont* font, uint32 properties, const rgb_
     font_.CopyFrom(*font, properties);
     edit_->setFont(platform::ToQFont(font_));
   }
-  if (color != nullptr) {
-    SetRole(edit_, QPalette::Text, *color);
-    ShowSelectionInverted(edit_);
-  }
+  if (color != nullptr) SetRoles(edit_, {QPalette::Text}, *color);
 }
 
 void BTextView::GetFontAndColor(BFont* font, rgb_color* color) const {
