@@ -1,8 +1,3 @@
-#include <dlfcn.h>
-
-#include <mutex>
-#include <string>
-
 #include "platform/Testing.h"
 #include "platform/kernel/ProgramModule.h"
 #include "platform/media/MediaModule.h"
@@ -14,29 +9,14 @@
 namespace platform {
 namespace {
 
-struct LoadedModule {
-  std::mutex mutex;
-  std::string chosen_path;  // a test's choice; empty for the program's own places
-  const MediaFunctions* functions = nullptr;
-};
-
-LoadedModule& Module() {
-  static LoadedModule module;
+ProgramModule& MediaModule() {
+  static ProgramModule module(kMediaModuleName, kMediaModuleEntry);
   return module;
 }
 
-// MODULE is locked.
-const MediaFunctions* FunctionsLocked(LoadedModule& module) {
-  if (module.functions != nullptr) return module.functions;
-  if (void* handle = OpenProgramModule(kMediaModuleName, module.chosen_path))
-    if (auto entry = reinterpret_cast<MediaModuleEntry>(dlsym(handle, kMediaModuleEntry))) module.functions = entry();
-  return module.functions;
-}
-
 const MediaFunctions* Functions() {
-  LoadedModule& module = Module();
-  std::lock_guard<std::mutex> lock(module.mutex);
-  return FunctionsLocked(module);
+  auto entry = reinterpret_cast<MediaModuleEntry>(MediaModule().Entry());
+  return entry != nullptr ? entry() : nullptr;
 }
 
 }  // namespace
@@ -89,12 +69,7 @@ status_t WriteTempoTagsSafely(const entry_ref* ref, const FileIdentity& opened, 
 
 }  // namespace platform
 
-void UseMediaModule(const char* path) {
-  platform::LoadedModule& module = platform::Module();
-  std::lock_guard<std::mutex> lock(module.mutex);
-  module.chosen_path = path != nullptr ? path : "";
-  module.functions = nullptr;
-}
+void UseMediaModule(const char* path) { platform::MediaModule().Choose(path); }
 
 void UseHeaderLengths(bool use) {
   if (const platform::MediaFunctions* functions = platform::Functions()) functions->use_header_lengths(use);
