@@ -18,6 +18,11 @@ start_x11() {
   # Without a session bus a program on this display would start one of its own that outlives
   # the test; a script that needs one runs under dbus-run-session, which sets its own.
   export DBUS_SESSION_BUS_ADDRESS=disabled:
+  # In the sanitizer build the real program runs without the leak check; the in-process tests
+  # check the program's own code for leaks. On a display, Qt's accessibility bridge starts Qt's
+  # D-Bus thread, whose own data the check now and then reports at exit, with a stack that stops
+  # at Qt's first frame and so cannot be told from the program's leaks by a suppression.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 }
 
 stop_x11() {
