@@ -142,6 +142,9 @@ void BWindow::DispatchMessage(BMessage* message) {
 void BWindow::Show() {
   if (hide_count_ > 0 && --hide_count_ == 0) {
     widget_->show();
+    // Showing posts an update for every widget; handled later than the window's first exposure
+    // (as when a window opens from a message), they would paint the whole window a second time.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     widget_->raise();
     widget_->activateWindow();
   }

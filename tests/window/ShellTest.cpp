@@ -1,3 +1,8 @@
+#include <QApplication>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QWidget>
+
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Menu.h"
@@ -158,6 +163,36 @@ TEST_F(ShellTest, NewWindowOpensOverTheFirstOnNoteLengthAndTheLastCloseQuits) {
   RunUntilIdle();
   EXPECT_EQ(app_->OpenWindowCount(), 0);
   EXPECT_TRUE(app_->IsQuitting());
+}
+
+// Counts the paints of the whole Note Length panel in windows other than the first.
+class NewPanelPaints : public QObject {
+ public:
+  explicit NewPanelPaints(QWidget* first) : first_(first) { qApp->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (event->type() == QEvent::Paint && widget != nullptr && widget->window() != first_ &&
+        widget->objectName() == "NoteLengthDrawView" && static_cast<QPaintEvent*>(event)->rect() == widget->rect())
+      ++count;
+    return false;
+  }
+
+ private:
+  QWidget* first_;
+};
+
+// A window opened from a menu is painted once, not once for its showing and again for the
+// updates its widgets asked for while being shown.
+TEST_F(ShellTest, ANewWindowIsPaintedOnce) {
+  NewPanelPaints paints(WidgetOf(window_));
+  MenuItem("New Window")->Invoke();
+  RunUntilIdle();
+  ASSERT_EQ(CalculatorWindows().size(), 2u);
+  WaitForMidi(CalculatorWindows()[1]);
+  EXPECT_EQ(paints.count, 1);
 }
 
 TEST_F(ShellTest, QuitAsksEveryWindowAndEndsTheApplication) {
