@@ -16,27 +16,36 @@
 namespace bench {
 namespace {
 
-// Calls `then` once after the first paint event that `accept` admits has been handled.
+// Calls `then` with the time at which the first paint event that `accept` admits had been
+// handled and the window's paint had gone to the display.
 class PaintWatch : public QObject {
  public:
-  PaintWatch(std::function<bool(QObject*)> accept, std::function<void()> then)
+  PaintWatch(std::function<bool(QObject*)> accept, std::function<void(int64_t)> then)
       : accept_(std::move(accept)), then_(std::move(then)) {}
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::Paint && !fired_ && accept_(object)) {
       fired_ = true;
-      // Run after the paint and the flush that follows it, from a timer rather than a posted
-      // event: `then_` may run event loops of its own, which would not see the events posted
-      // during the paint.
-      QTimer::singleShot(1, Qt::PreciseTimer, this, then_);
+      // Handled once the paint has been flushed, before the work that the program posted
+      // meanwhile (a window sets up MIDI after its first paint), which is not the paint's.
+      QCoreApplication::postEvent(this, new QEvent(kPainted), Qt::HighEventPriority);
     }
     return false;
   }
+  bool event(QEvent* event) override {
+    if (event->type() != kPainted) return QObject::event(event);
+    const int64_t painted = MonotonicMicros();
+    // From a timer: `then_` may run event loops of its own, which would not see the events
+    // posted before it.
+    QTimer::singleShot(0, this, [this, painted] { then_(painted); });
+    return true;
+  }
 
  private:
+  static constexpr QEvent::Type kPainted = QEvent::User;
   std::function<bool(QObject*)> accept_;
-  std::function<void()> then_;
+  std::function<void(int64_t)> then_;
   bool fired_ = false;
 };
 
@@ -48,6 +57,11 @@ long ResidentKilobytes() {
   return -1;
 }
 
+// Calls `then` with the time of the first widget's paint.
+void WhenFirstPaintedAt(std::function<void(int64_t)> then) {
+  qApp->installEventFilter(new PaintWatch([](QObject* object) { return object->isWidgetType(); }, std::move(then)));
+}
+
 }  // namespace
 
 int64_t MonotonicMicros() {
@@ -57,12 +71,12 @@ int64_t MonotonicMicros() {
 }
 
 void WhenFirstPainted(std::function<void()> then) {
-  qApp->installEventFilter(new PaintWatch([](QObject* object) { return object->isWidgetType(); }, std::move(then)));
+  WhenFirstPaintedAt([then = std::move(then)](int64_t) { then(); });
 }
 
 void ReportStartUp() {
-  WhenFirstPainted([] {
-    printf("first_paint_us=%lld\n", static_cast<long long>(MonotonicMicros()));
+  WhenFirstPaintedAt([](int64_t painted) {
+    printf("first_paint_us=%lld\n", static_cast<long long>(painted));
     QTimer::singleShot(1000, [] {
       printf("rss_kb=%ld\n", ResidentKilobytes());
       fflush(stdout);
@@ -82,8 +96,8 @@ void ReportExtraWindow(std::function<void()> open) {
             auto* widget = qobject_cast<QWidget*>(object);
             return widget != nullptr && widget->window() != first && widget->window()->isVisible();
           },
-          [start, before] {
-            printf("extra_window_us=%lld\n", static_cast<long long>(MonotonicMicros() - start));
+          [start, before](int64_t painted) {
+            printf("extra_window_us=%lld\n", static_cast<long long>(painted - start));
             QTimer::singleShot(1000, [before] {
               printf("extra_window_kb=%ld\n", ResidentKilobytes() - before);
               fflush(stdout);
@@ -104,9 +118,9 @@ void ReportCommitLatency(QLineEdit* input, const std::vector<QWidget*>& results,
     std::vector<std::unique_ptr<PaintWatch>> watches;
     for (QWidget* result : results) {
       watches.push_back(std::make_unique<PaintWatch>([](QObject*) { return true; },
-                                                     [&] {
+                                                     [&](int64_t at) {
                                                        if (++painted < results.size()) return;
-                                                       done = MonotonicMicros();
+                                                       done = at;
                                                        loop.quit();
                                                      }));
       result->installEventFilter(watches.back().get());
