@@ -59,7 +59,8 @@ Qt::Alignment ToQtAlignment(alignment align) {
 
 platform::LineEdit* NewLineEdit(BTextControl* control, const char* text) {
   auto* edit = new platform::LineEdit(control);
-  edit->setText(QString::fromUtf8(text ? text : ""));
+  // A new field is empty: setting it no text spares laying one out.
+  if (text != nullptr && *text != '\0') edit->setText(QString::fromUtf8(text));
   return edit;
 }
 }  // namespace
