@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "audio/TempoReading.h"
 #include "calc/FileTempo.h"
 #include "calc/NumberText.h"
 #include "platform/app/AppDefs.h"
@@ -91,6 +92,8 @@ void MainMenuWindow::BuildFileTempoControls() {
   StyleDisplayField(FileTempoBarsTextControl, B_ALIGN_CENTER);
   FileTempoBpmTextControl =
       NewDisplayField(panel, "FileTempoBpmTextControl", "Loop BPM", codes::kFileTempoBpm, BRect(245, 170, 335, 192));
+  // Which reading the bar count and the BPM show.
+  FileTempoKindString = NewLine(panel, "FileTempoKindString", BRect(342, 172, 405, 190), be_plain_font, kBlack);
   FileTempoStoredString = NewLine(panel, "FileTempoStoredString", BRect(20, 198, 405, 214), be_plain_font, kBlack);
   FileTempoStatusString = NewLine(panel, "FileTempoStatusString", BRect(20, 216, 405, 232), be_plain_font, kStatusRed);
 
@@ -135,9 +138,7 @@ void MainMenuWindow::HandleFileTempo(BMessage* message) {
       return;
     case codes::kFileTempoRangeLow:
     case codes::kFileTempoRangeHigh:
-      if (detected_tempo_ > 0)
-        ShowDetectedTempo(calc::FoldTempo(detected_tempo_, ValueOf(FileTempoRangeLowTextControl),
-                                          ValueOf(FileTempoRangeHighTextControl)));
+      if (tempo_analysis_.tempo > 0) ShowReading();
       return;
     case codes::kFileTempoHalve:
       ShowDetectedTempo(calc::HalfTempo(ValueOf(FileTempoDetectedTextControl)));
@@ -186,10 +187,12 @@ void MainMenuWindow::ShowFileTempoFile(const entry_ref& ref) {
   ++tempo_job_;
   tempo_file_.reset();
   tempo_file_duration_ = 0;
-  detected_tempo_ = 0;
+  tempo_analysis_ = {};
+  tempo_kind_ = audio::TempoKind::kNone;
   FileTempoProgressBar->Reset();
   FileTempoNameString->SetText(ref.name);
-  for (BStringView* line : {FileTempoFormatString, FileTempoLengthString, FileTempoStoredString}) line->SetText("");
+  for (BStringView* line : {FileTempoFormatString, FileTempoLengthString, FileTempoKindString, FileTempoStoredString})
+    line->SetText("");
   for (BTextControl* field : {FileTempoDetectedTextControl, FileTempoBarsTextControl, FileTempoBpmTextControl})
     field->SetText("");
   FileTempoStatusString->SetText("Reading the file...");
@@ -239,7 +242,7 @@ void MainMenuWindow::FileTempoFileRead(const BMessage* message) {
   progress.AddInt32("job", tempo_job_);
   BMessage found(codes::kFileTempoFound);
   found.AddInt32("job", tempo_job_);
-  detection_ = std::make_unique<platform::TempoDetection>(ref, tempo_file_duration_, BMessenger(this), progress, found);
+  detection_ = std::make_unique<audio::TempoDetection>(ref, tempo_file_duration_, BMessenger(this), progress, found);
 }
 
 // Each with its source: our attribute first, then the tags of the file's format.
@@ -269,22 +272,45 @@ void MainMenuWindow::DetectionDone(const BMessage* message) {
   int32 job = 0;
   if (message->FindInt32("job", &job) != B_OK || job != tempo_job_ || detection_ == nullptr) return;
   status_t status = detection_->Status();
-  float tempo = detection_->Tempo();
+  tempo_analysis_ = detection_->Analysis();
   detection_.reset();
   FileTempoProgressBar->SetTo(kProgressSteps);
   if (status != B_OK) {
     FileTempoStatusString->SetText((std::string("No tempo: ") + StatusText(status)).c_str());
     return;
   }
-  if (!(tempo > 0)) {
-    FileTempoDetectedTextControl->SetText(calc::kNoValueText);
-    FileTempoStatusString->SetText("No beat found");
-    return;
+  ShowReading();
+}
+
+// The detected tempo inside the range, and the reading it gives: a loop's whole bars and exact
+// tempo, or a song's detected tempo.
+void MainMenuWindow::ShowReading() {
+  const audio::TempoReading reading = audio::ReadTempo(tempo_analysis_, ValueOf(FileTempoRangeLowTextControl),
+                                                       ValueOf(FileTempoRangeHighTextControl), tempo_file_duration_);
+  tempo_kind_ = reading.kind;
+  switch (reading.kind) {
+    case audio::TempoKind::kNone:
+      FileTempoDetectedTextControl->SetText(calc::kNoValueText);
+      FileTempoBarsTextControl->SetText("");
+      FileTempoBpmTextControl->SetText("");
+      FileTempoKindString->SetText("");
+      FileTempoStatusString->SetText("No beat found");
+      return;
+    case audio::TempoKind::kLoop:
+      FileTempoDetectedTextControl->SetText(calc::RealText(reading.detected).c_str());
+      FileTempoBarsTextControl->SetText(std::to_string(reading.bars).c_str());
+      FileTempoBpmTextControl->SetText(calc::RealText(reading.bpm).c_str());
+      FileTempoKindString->SetText("Loop");
+      FileTempoStatusString->SetText("");
+      return;
+    case audio::TempoKind::kSong:
+      FileTempoDetectedTextControl->SetText(calc::RealText(reading.detected).c_str());
+      FileTempoBarsTextControl->SetText("");
+      FileTempoBpmTextControl->SetText(calc::RealText(reading.bpm).c_str());
+      FileTempoKindString->SetText("Song");
+      FileTempoStatusString->SetText("");
+      return;
   }
-  FileTempoStatusString->SetText("");
-  detected_tempo_ = tempo;
-  ShowDetectedTempo(
-      calc::FoldTempo(tempo, ValueOf(FileTempoRangeLowTextControl), ValueOf(FileTempoRangeHighTextControl)));
 }
 
 void MainMenuWindow::ShowDetectedTempo(float tempo) {
@@ -292,9 +318,14 @@ void MainMenuWindow::ShowDetectedTempo(float tempo) {
   ShowLoopReading();
 }
 
-// The whole bars the file lasts at the detected tempo, and the tempo at which exactly that many
-// bars last the file, by the Loop/Sample rule.
+// For a song, the detected tempo is the one to write; otherwise the whole bars the file lasts at
+// the detected tempo, and the tempo at which exactly that many bars last the file, by the
+// Loop/Sample rule.
 void MainMenuWindow::ShowLoopReading() {
+  if (tempo_kind_ == audio::TempoKind::kSong) {
+    FileTempoBpmTextControl->SetText(FileTempoDetectedTextControl->Text());
+    return;
+  }
   int32 bars = calc::LoopBarsOf(ValueOf(FileTempoDetectedTextControl), tempo_file_duration_);
   if (bars <= 0) return;
   FileTempoBarsTextControl->SetText(std::to_string(bars).c_str());

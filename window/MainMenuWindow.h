@@ -5,6 +5,8 @@
 #include <optional>
 #include <set>
 
+#include "audio/TempoDetection.h"
+#include "audio/TempoReading.h"
 #include "calc/LoopLength.h"
 #include "calc/NoteFrequency.h"
 #include "calc/NoteLength.h"
@@ -13,7 +15,6 @@
 #include "midi/MidiFunctions.h"
 #include "platform/interface/Window.h"
 #include "platform/media/MediaFileProbe.h"
-#include "platform/media/TempoDetection.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/SafeRewrite.h"
 #include "window/AudioImport.h"
@@ -126,6 +127,7 @@ class MainMenuWindow : public BWindow {
   void ShowStoredTempos();
   void DetectionProgress(const BMessage* message);
   void DetectionDone(const BMessage* message);
+  void ShowReading();
   void ShowDetectedTempo(float tempo);
   void ShowLoopReading();
   void WriteFileTempoTag();
@@ -231,6 +233,7 @@ class MainMenuWindow : public BWindow {
   BTextControl* FileTempoRangeHighTextControl = nullptr;
   BTextControl* FileTempoBarsTextControl = nullptr;
   BTextControl* FileTempoBpmTextControl = nullptr;
+  BStringView* FileTempoKindString = nullptr;  // "Loop" or "Song"
   BStringView* FileTempoStoredString = nullptr;
   BStringView* FileTempoStatusString = nullptr;
   BButton* FileTempoWriteTagButton = nullptr;
@@ -244,12 +247,14 @@ class MainMenuWindow : public BWindow {
   std::optional<entry_ref> tempo_file_;
   platform::FileIdentity tempo_file_identity_;
   bigtime_t tempo_file_duration_ = 0;
-  // The tempo the detector found, before it was folded into the range; 0 for none.
-  float detected_tempo_ = 0;
+  // What the detector found, before a range chose among its tempos, and whether the file read
+  // as a loop or a song.
+  audio::TempoAnalysis tempo_analysis_;
+  audio::TempoKind tempo_kind_ = audio::TempoKind::kNone;
   // The number of the file opened last: the reports of the reading and the detection of an
   // earlier one are not for the panel. Both are declared last: they go first, so that their
   // threads have stopped before anything they report to.
   int32 tempo_job_ = 0;
   std::unique_ptr<MediaFileProbe> tempo_file_probe_;
-  std::unique_ptr<platform::TempoDetection> detection_;
+  std::unique_ptr<audio::TempoDetection> detection_;
 };

@@ -12,7 +12,7 @@
 #include "platform/storage/TempoTags.h"
 
 // The media module is the shared object that holds every source reading files through FFmpeg,
-// TagLib or SoundTouch. The program opens it on the first use of a file (MediaModuleLoader.cpp),
+// TagLib. The program opens it on the first use of a file (MediaModuleLoader.cpp),
 // so that none of these libraries is mapped before then; it reaches the module's functions
 // through this one table.
 namespace platform {
@@ -23,8 +23,6 @@ struct MediaFunctions {
   status_t (*decode_mono)(const entry_ref* ref, int rate, const std::atomic<bool>& cancel, const MonoBlockSink& sink);
   status_t (*compare_audio_data)(const entry_ref* original, const entry_ref* copy);
   TagFormat (*tag_format_of)(const entry_ref* ref);
-  status_t (*detect_tempo)(const entry_ref* ref, const std::atomic<bool>& cancel, float* tempo,
-                           const std::function<void(double seconds)>& progress);
   std::vector<StoredTempo> (*read_tempo_tags)(const std::string& path, TagFormat format);
   status_t (*write_tempo_tags_safely)(const entry_ref* ref, const FileIdentity& opened, float tempo, uint32 beats,
                                       bool* rounded);

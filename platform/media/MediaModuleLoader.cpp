@@ -2,7 +2,7 @@
 #include "platform/kernel/ProgramModule.h"
 #include "platform/media/MediaModule.h"
 #include "platform/media/SameAudio.h"
-#include "platform/media/TempoDetection.h"
+#include "platform/storage/Entry.h"
 
 // The program's side of the media module: each function opens the module on its first call and
 // hands the call over. Without the module no file can be read, and each says so in its own way.
@@ -44,13 +44,6 @@ status_t CompareAudioData(const entry_ref* original, const entry_ref* copy) {
 TagFormat TagFormatOf(const entry_ref* ref) {
   const MediaFunctions* functions = Functions();
   return functions != nullptr ? functions->tag_format_of(ref) : TagFormat::kNone;
-}
-
-status_t DetectTempo(const entry_ref* ref, const std::atomic<bool>& cancel, float* tempo,
-                     const std::function<void(double seconds)>& progress) {
-  *tempo = 0;
-  const MediaFunctions* functions = Functions();
-  return functions != nullptr ? functions->detect_tempo(ref, cancel, tempo, progress) : B_MEDIA_NO_HANDLER;
 }
 
 std::vector<StoredTempo> ReadTempoTags(const std::string& path, TagFormat format) {

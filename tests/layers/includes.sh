@@ -6,10 +6,11 @@ set -u
 cd "$(dirname "$0")/../.."
 declare -A allowed=(
   [calc]="calc"
+  [audio]="audio calc platform"
   [platform]="platform"
   [midi]="midi calc platform"
   [views]="views platform"
-  [window]="window calc midi platform views"
+  [window]="window audio calc midi platform views"
   [app]="app window views platform"
 )
 libraries='^#include <(Q|RtMidi|rtmidi/|jack/|alsa/|libav|sys/xattr\.h)'

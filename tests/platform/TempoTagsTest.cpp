@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "platform/Testing.h"
+#include "platform/media/MonoDecoder.h"
 #include "platform/media/SameAudio.h"
 #include "platform/media/TagFormat.h"
-#include "platform/media/TempoDetection.h"
 #include "platform/storage/AcidChunk.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/SafeRewrite.h"
@@ -362,8 +362,8 @@ TEST_F(TempoTagsTest, AFormatWithoutATempoTagIsRefused) {
   EXPECT_EQ(FileBytes(path), bytes);
 }
 
-// The tags and the detector live in the media module: without it a tagged file shows no tag,
-// takes none and has no tempo, and is left as it was.
+// The tags and the decoder live in the media module: without it a tagged file shows no tag,
+// takes none and gives no audio to detect a tempo in, and is left as it was.
 TEST_F(TempoTagsTest, WithoutTheMediaModuleNoTagIsReadOrWrittenAndNoTempoFound) {
   std::string path = Make(kFormats[0]);
   ASSERT_EQ(Write(path, 128), B_OK);
@@ -375,10 +375,11 @@ TEST_F(TempoTagsTest, WithoutTheMediaModuleNoTagIsReadOrWrittenAndNoTempoFound) 
   EXPECT_TRUE(platform::ReadTempoTags(path, kFormats[0].format).empty());
   EXPECT_EQ(Write(path, 90), B_NO_TEMPO_TAG);
   std::atomic<bool> cancel = false;
-  float tempo = -1;
+  size_t decoded = 0;
   entry_ref ref = RefFor(path);
-  EXPECT_EQ(platform::DetectTempo(&ref, cancel, &tempo), B_MEDIA_NO_HANDLER);
-  EXPECT_EQ(tempo, 0);
+  EXPECT_EQ(platform::DecodeMono(&ref, 11025, cancel, [&](const float*, size_t count) { decoded += count; }),
+            B_MEDIA_NO_HANDLER);
+  EXPECT_EQ(decoded, 0u);
   UseMediaModule(TEMPORI_MEDIA_MODULE);
   EXPECT_EQ(FileBytes(path), bytes);
   EXPECT_EQ(Stored(path, kFormats[0].format), stored);

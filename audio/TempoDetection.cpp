@@ -1,8 +1,10 @@
-#include "platform/media/TempoDetection.h"
+#include "audio/TempoDetection.h"
 
 #include <algorithm>
 
-namespace platform {
+#include "audio/FileTempo.h"
+
+namespace audio {
 
 TempoDetection::TempoDetection(const entry_ref& ref, bigtime_t duration, BMessenger target, const BMessage& progress,
                                const BMessage& done)
@@ -24,7 +26,7 @@ void TempoDetection::Run(const std::atomic<bool>& cancelled) {
     message.AddInt32("permille", permille);
     target_.SendMessage(&message);
   };
-  status_ = DetectTempo(&ref_, cancelled, &tempo_, progress);
+  status_ = AnalyseFileTempo(&ref_, cancelled, &analysis_, progress);
 }
 
-}  // namespace platform
+}  // namespace audio

@@ -1,4 +1,4 @@
-#include "platform/media/TempoDetection.h"
+#include "audio/FileTempo.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "audio/TempoDetection.h"
 #include "calc/FileTempo.h"
 #include "calc/NumberText.h"
 #include "platform/app/AppDefs.h"
@@ -28,10 +29,10 @@ entry_ref RefFor(const std::string& path) {
 
 float Detect(const std::string& path, status_t expected = B_OK) {
   std::atomic<bool> cancel{false};
-  float tempo = -1;
+  audio::TempoAnalysis analysis;
   entry_ref ref = RefFor(path);
-  EXPECT_EQ(platform::DetectTempo(&ref, cancel, &tempo), expected) << path;
-  return tempo;
+  EXPECT_EQ(audio::AnalyseFileTempo(&ref, cancel, &analysis), expected) << path;
+  return analysis.tempo;
 }
 
 // Folded into the octave that holds the true tempo: a detector may well count every other beat.
@@ -59,7 +60,7 @@ void ExpectDetected(const std::vector<BeatCase>& cases) {
   }
 }
 
-TEST(TempoDetectionTest, DrumLoopsOfOneToEightBarsFrom60To128) {
+TEST(FileTempoTest, DrumLoopsOfOneToEightBarsFrom60To128) {
   ExpectDetected({{Beat::kDrums, 60, 1},
                   {Beat::kDrums, 75, 2},
                   {Beat::kDrums, 90, 4},
@@ -68,7 +69,7 @@ TEST(TempoDetectionTest, DrumLoopsOfOneToEightBarsFrom60To128) {
                   {Beat::kDrums, 128, 2}});
 }
 
-TEST(TempoDetectionTest, DrumLoopsOfOneToEightBarsFrom128To200) {
+TEST(FileTempoTest, DrumLoopsOfOneToEightBarsFrom128To200) {
   ExpectDetected({{Beat::kDrums, 128, 4},
                   {Beat::kDrums, 140, 8},
                   {Beat::kDrums, 174, 2},
@@ -78,7 +79,7 @@ TEST(TempoDetectionTest, DrumLoopsOfOneToEightBarsFrom128To200) {
 }
 
 // Up to 190: evenly spaced ticks of 200 BPM show no beat to the library (see the README).
-TEST(TempoDetectionTest, ClickTracksFrom60To190) {
+TEST(FileTempoTest, ClickTracksFrom60To190) {
   ExpectDetected({{Beat::kClicks, 60, 4},
                   {Beat::kClicks, 90, 2},
                   {Beat::kClicks, 120, 1},
@@ -89,14 +90,14 @@ TEST(TempoDetectionTest, ClickTracksFrom60To190) {
                   {Beat::kClicks, 190, 2}});
 }
 
-TEST(TempoDetectionTest, SilenceHasNoBeat) {
+TEST(FileTempoTest, SilenceHasNoBeat) {
   TempDir dir;
   std::string path = dir.Path("silence.wav");
   ASSERT_TRUE(MakeBeatAudio(path, Beat::kSilence, 120, 8));
   EXPECT_EQ(Detect(path), 0);
 }
 
-TEST(TempoDetectionTest, ABeatUnderNoiseIsStillFound) {
+TEST(FileTempoTest, ABeatUnderNoiseIsStillFound) {
   TempDir dir;
   std::string path = dir.Path("noisy.wav");
   std::string beat = dir.Path("beat.wav");
@@ -107,7 +108,7 @@ TEST(TempoDetectionTest, ABeatUnderNoiseIsStillFound) {
   EXPECT_NEAR(FoldedNear(Detect(path), 128), 128, 1.28);
 }
 
-TEST(TempoDetectionTest, WhatIsNoAudioFailsAndEveryFormatDecodes) {
+TEST(FileTempoTest, WhatIsNoAudioFailsAndEveryFormatDecodes) {
   TempDir dir;
   std::string text = dir.Path("text.wav");
   WriteFile(text, "no audio here\n");
@@ -139,8 +140,8 @@ TEST_F(TempoDetectionJobTest, ReportsProgressAndThenTheTempoOfItsJob) {
   {
     BMessage progress(FourCC("prog"));
     progress.AddInt32("job", 7);
-    platform::TempoDetection detection(RefFor(path), bigtime_t(BarsLength(128, 8) * 1e6), BMessenger(window), progress,
-                                       BMessage(FourCC("done")));
+    audio::TempoDetection detection(RefFor(path), bigtime_t(BarsLength(128, 8) * 1e6), BMessenger(window), progress,
+                                    BMessage(FourCC("done")));
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while ((window->reports.empty() || window->reports.back().what != FourCC("done")) &&
            std::chrono::steady_clock::now() < deadline) {
@@ -149,7 +150,7 @@ TEST_F(TempoDetectionJobTest, ReportsProgressAndThenTheTempoOfItsJob) {
     }
     ASSERT_TRUE(detection.IsDone());
     EXPECT_EQ(detection.Status(), B_OK);
-    EXPECT_NEAR(FoldedNear(detection.Tempo(), 128), 128, 1.28);
+    EXPECT_NEAR(FoldedNear(detection.Analysis().tempo, 128), 128, 1.28);
   }
   ASSERT_GE(window->reports.size(), 2u);
   int32 last = 0;
@@ -177,8 +178,8 @@ TEST_F(TempoDetectionJobTest, ACancelledJobStopsAtOnceAndReportsNoTempo) {
   auto* window = new ReportWindow;
   auto started = std::chrono::steady_clock::now();
   {
-    platform::TempoDetection detection(RefFor(path), 600'000'000, BMessenger(window), BMessage(FourCC("prog")),
-                                       BMessage(FourCC("done")));
+    audio::TempoDetection detection(RefFor(path), 600'000'000, BMessenger(window), BMessage(FourCC("prog")),
+                                    BMessage(FourCC("done")));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));

@@ -1,21 +1,13 @@
 #pragma once
 
-#include <atomic>
-#include <functional>
-
+#include "audio/TempoAnalysis.h"
 #include "platform/app/BackgroundJob.h"
 #include "platform/app/Message.h"
 #include "platform/app/Messenger.h"
 #include "platform/storage/Entry.h"
 #include "platform/support/SupportDefs.h"
 
-namespace platform {
-
-// The tempo of a file's audio in beats per minute (0 when it shows no beat), found on the
-// calling thread. `progress`, when given, learns how many seconds of audio have been decoded.
-// B_CANCELED as soon as `cancel` is set.
-status_t DetectTempo(const entry_ref* ref, const std::atomic<bool>& cancel, float* tempo,
-                     const std::function<void(double seconds)>& progress = {});
+namespace audio {
 
 // The tempo of an audio file found on a thread of its own. Now and then a copy of `progress`
 // goes to the target with "permille" (int32) added, and `done` once the tempo is found; the
@@ -28,9 +20,9 @@ class TempoDetection {
                  const BMessage& done);
 
   bool IsDone() const { return job_.IsDone(); }
-  // Once done: B_OK, or why the audio could not be read; and the tempo, 0 for none.
+  // Once done: B_OK, or why the audio could not be read; and what was found.
   status_t Status() const { return IsDone() ? status_ : B_BUSY; }
-  float Tempo() const { return IsDone() ? tempo_ : 0.0f; }
+  const TempoAnalysis& Analysis() const { return IsDone() ? analysis_ : none_; }
 
  private:
   void Run(const std::atomic<bool>& cancelled);
@@ -40,9 +32,10 @@ class TempoDetection {
   BMessenger target_;
   BMessage progress_;
   status_t status_ = B_NO_INIT;
-  float tempo_ = 0;
+  TempoAnalysis analysis_;
+  const TempoAnalysis none_;
   // Last, so that it is stopped before what it fills goes.
   BackgroundJob job_;
 };
 
-}  // namespace platform
+}  // namespace audio

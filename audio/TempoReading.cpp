@@ -1,0 +1,49 @@
+#include "audio/TempoReading.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/FileTempo.h"
+
+namespace audio {
+namespace {
+
+// A file is a loop when its length is a whole number of bars within this many seconds and its
+// first beat falls this close to its start: a loop cut on the beat is within a few
+// milliseconds, while a lead-in, a tail or a fade puts the bar lines anywhere.
+constexpr double kLoopTolerance = 0.025;
+
+}  // namespace
+
+float TempoInRange(const TempoAnalysis& analysis, float low, float high) {
+  if (!(analysis.tempo > 0)) return 0;
+  const TempoLevel* best = nullptr;
+  for (const TempoLevel& level : analysis.levels)
+    if (level.tempo >= low && level.tempo <= high && (best == nullptr || level.score > best->score)) best = &level;
+  return best != nullptr ? best->tempo : calc::FoldTempo(analysis.tempo, low, high);
+}
+
+TempoReading ReadTempo(const TempoAnalysis& analysis, float low, float high, std::int64_t microseconds) {
+  TempoReading reading;
+  const float tempo = TempoInRange(analysis, low, high);
+  const double seconds = microseconds > 0 ? double(microseconds) * 1e-6 : analysis.seconds;
+  // A one-shot shorter than two beats has no beat to tell.
+  if (!(tempo > 0) || seconds < 2 * 60.0 / double(tempo)) return reading;
+  reading.detected = tempo;
+  reading.bpm = tempo;
+  reading.kind = TempoKind::kSong;
+
+  const double bar = 240.0 / double(tempo);
+  const double bars = std::round(seconds / bar);
+  const double beat = 60.0 / double(analysis.tempo);
+  const double phase = std::fmod(analysis.first_beat, beat);
+  const bool starts_on_beat = std::min(phase, beat - phase) <= kLoopTolerance;
+  if (bars >= 1 && bars <= double(INT32_MAX) && std::fabs(seconds - bars * bar) <= kLoopTolerance && starts_on_beat) {
+    reading.kind = TempoKind::kLoop;
+    reading.bars = std::int32_t(bars);
+    reading.bpm = calc::TempoOfFile(microseconds, float(reading.bars));
+  }
+  return reading;
+}
+
+}  // namespace audio
