@@ -13,20 +13,26 @@ namespace {
 // The tempos searched, in beats per minute.
 constexpr float kSlowest = 30;
 constexpr float kFastest = 300;
+// The fewest beats a stream must hold for a tempo.
+constexpr double kLeastBeats = 3.5;
 // How many of the autocorrelation's strongest periods are tried as beats.
 constexpr size_t kPeriodsTried = 6;
 // The ratios at which a beat may be heard instead of the one found: every other beat, two in
 // one, and the thirds that swing and 3-3-2 accents make repeat.
 constexpr float kLevelRatios[] = {0.25f, 1 / 3.0f, 0.5f, 2 / 3.0f, 0.75f, 1, 4 / 3.0f, 1.5f, 2, 3, 4};
-// A beat grid whose beats stand less than this many standard errors above the mean onset
-// strength is no beat: noise and sustained sounds stay below it.
-constexpr double kLeastBeatStrength = 6;
+// Halfway hits at least this strong beside the beats' make the halfway points beats too.
+constexpr double kEvenHalfway = 0.65;
+// A beat grid that stands less than this far above what grids catch by chance is no beat: noise
+// and sustained sounds reach about 1 (the luckiest grid of noise 1.3), a beat 1.6 in a second and
+// more the longer it lasts.
+constexpr double kLeastBeatOverChance = 1.5;
 
 // How likely a musician counts a tempo, before hearing anything: most music is counted near
-// 120 BPM, and an octave away from it is half as likely.
+// kLikeliest, and less the further from it.
+constexpr double kLikeliest = 110;
 float Prior(float tempo) {
-  double octaves = std::log2(double(tempo) / 120.0);
-  return float(std::exp(-0.5 * octaves * octaves / (0.85 * 0.85)));
+  double octaves = std::log2(double(tempo) / kLikeliest);
+  return float(std::exp(-0.5 * octaves * octaves));
 }
 
 }  // namespace
@@ -39,6 +45,8 @@ TempoAnalysis TempoDetector::Analyse() const {
   const double frame_rate = onsets_.FrameRate();
   const Pulses pulses(onsets_.Values());
   if (!pulses.HasOnsets()) return analysis;
+  // A beat is heard only once it has come round a few times.
+  const float slowest = std::max(kSlowest, float(kLeastBeats * 60 / analysis.seconds));
 
   auto period_of = [&](float tempo) { return 60.0 * frame_rate / double(tempo); };
   auto tempo_of = [&](double period) { return float(60.0 * frame_rate / period); };
@@ -46,10 +54,10 @@ TempoAnalysis TempoDetector::Analyse() const {
   auto score_of = [&](float tempo) { return pulses.GridStrength(period_of(tempo)) * Prior(tempo); };
 
   std::vector<float> candidates;
-  for (double period : StrongestPeriods(pulses, period_of(kFastest), period_of(kSlowest), kPeriodsTried))
+  for (double period : StrongestPeriods(pulses, period_of(kFastest), period_of(slowest), kPeriodsTried))
     for (float ratio : kLevelRatios) {
       float tempo = tempo_of(period) * ratio;
-      if (tempo < kSlowest || tempo > kFastest) continue;
+      if (tempo < slowest || tempo > kFastest) continue;
       bool known = std::any_of(candidates.begin(), candidates.end(),
                                [&](float other) { return std::fabs(other / tempo - 1) < 0.02f; });
       if (!known) candidates.push_back(tempo);
@@ -58,8 +66,10 @@ TempoAnalysis TempoDetector::Analyse() const {
 
   float best = *std::max_element(candidates.begin(), candidates.end(),
                                  [&](float a, float b) { return score_of(a) < score_of(b); });
-  const BeatGrid grid = pulses.RefineGrid(period_of(best));
-  if (grid.strength < kLeastBeatStrength) return analysis;
+  BeatGrid grid = pulses.RefineGrid(period_of(best));
+  // Hits as strong halfway between the beats as on them: the beat is twice as fast.
+  if (pulses.HalfwayShare(grid) >= kEvenHalfway && 2 * best <= kFastest) grid = pulses.RefineGrid(grid.period / 2);
+  if (grid.strength < kLeastBeatOverChance * pulses.ChanceStrength(grid.period)) return analysis;
 
   analysis.tempo = tempo_of(grid.period);
   analysis.first_beat = grid.phase / frame_rate;

@@ -12,11 +12,15 @@ namespace {
 // first beat falls this close to its start: a loop cut on the beat is within a few
 // milliseconds, while a lead-in, a tail or a fade puts the bar lines anywhere.
 constexpr double kLoopTolerance = 0.025;
+// The detector's own error, by which a tempo may stand outside a range that holds it.
+constexpr float kRangeSlack = 0.005f;
 
 }  // namespace
 
 float TempoInRange(const TempoAnalysis& analysis, float low, float high) {
   if (!(analysis.tempo > 0)) return 0;
+  // A tempo read a hair past an end of the range, as 180.03 for 180, is still inside it.
+  if (analysis.tempo >= low * (1 - kRangeSlack) && analysis.tempo <= high * (1 + kRangeSlack)) return analysis.tempo;
   const TempoLevel* best = nullptr;
   for (const TempoLevel& level : analysis.levels)
     if (level.tempo >= low && level.tempo <= high && (best == nullptr || level.score > best->score)) best = &level;

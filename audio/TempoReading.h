@@ -24,8 +24,8 @@ struct TempoReading {
 // `microseconds` exactly.
 TempoReading ReadTempo(const TempoAnalysis& analysis, float low, float high, std::int64_t microseconds);
 
-// The likeliest of the analysis' tempo levels inside [low, high]; where none lies inside, its
-// tempo folded into the range. 0 without a beat.
+// The analysis' tempo where it lies inside [low, high], else the likeliest of its other levels
+// inside; where none lies inside, its tempo folded into the range. 0 without a beat.
 float TempoInRange(const TempoAnalysis& analysis, float low, float high);
 
 }  // namespace audio
