@@ -56,7 +56,8 @@ std::vector<float> OnsetStrength::Levels(const float* frame) const {
   for (size_t band = 0; band < bands_.size(); ++band) {
     float sum = 0;
     for (size_t bin = bands_[band].first; bin < bands_[band].second; ++bin) sum += std::abs(bins[bin]);
-    levels[band] = std::log1p(kCompression * sum);
+    // A damaged file may decode to samples that are no numbers; they count as silence.
+    levels[band] = std::isfinite(sum) ? std::log1p(kCompression * std::min(sum, 1e30f)) : 0.0f;
   }
   return levels;
 }

@@ -4,15 +4,17 @@
 
 #include <atomic>
 
-#include "platform/media/TempoDetection.h"
+#include "audio/FileTempo.h"
+#include "audio/TempoReading.h"
+#include "calc/FileTempo.h"
 #include "platform/storage/Entry.h"
 
 int main(int argc, char** argv) {
   entry_ref ref;
   if (argc != 2 || get_ref_for_path(argv[1], &ref) != B_OK) return 2;
   std::atomic<bool> cancel{false};
-  float tempo = 0;
-  if (platform::DetectTempo(&ref, cancel, &tempo) != B_OK) return 1;
-  printf("tempo=%.2f\n", double(tempo));
+  audio::TempoAnalysis analysis;
+  if (audio::AnalyseFileTempo(&ref, cancel, &analysis) != B_OK) return 1;
+  printf("tempo=%.2f\n", double(audio::TempoInRange(analysis, calc::kTempoRangeLow, calc::kTempoRangeHigh)));
   return 0;
 }
