@@ -30,9 +30,10 @@ std::vector<std::pair<size_t, size_t>> Bands(int rate, size_t size) {
   return bands;
 }
 
-// How much a band's magnitude is raised before its logarithm: quiet bands count, but their
-// noise does not swamp the flux.
-constexpr float kCompression = 100;
+// How much a band's magnitude is raised before its logarithm. At 1, a band's level is
+// logarithmic from about 40 dB below full scale up, and fades out below: a soft hit after
+// silence rises by what it is loud, not by the whole way up from nothing.
+constexpr float kCompression = 1;
 // A band's rise counts from a tenth above its level on: a steady tone's level wavers by less
 // from frame to frame, and shows no onsets.
 constexpr float kLeastRise = 0.1f;

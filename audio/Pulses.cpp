@@ -43,17 +43,13 @@ Pulses::Pulses(const std::vector<float>& onset_strength) {
   std::vector<double> sums(count + 1, 0.0);
   for (size_t i = 0; i < count; ++i) sums[i + 1] = sums[i] + smooth[i];
   pulses_.values.resize(count);
-  squares_.values.resize(count);
   for (size_t i = 0; i < count; ++i) {
     size_t first = i > kSwellFrames / 2 ? i - kSwellFrames / 2 : 0;
     size_t last = std::min(count, i + kSwellFrames / 2 + 1);
     double swell = (sums[last] - sums[first]) / double(last - first);
-    double pulse = std::max(0.0, smooth[i] - swell);
-    pulses_.values[i] = float(pulse);
-    squares_.values[i] = float(pulse * pulse);
+    pulses_.values[i] = float(std::max(0.0, smooth[i] - swell));
   }
   pulses_.Measure();
-  squares_.Measure();
   // Below this the stream is silent, a steady tone or only rounding noise: an onset's pulses
   // reach tens.
   if (pulses_.mean < 0.05) pulses_.deviation = 0;
@@ -81,8 +77,8 @@ std::pair<double, double> Pulses::BestPhase(const Series& series, double period,
 }
 
 double Pulses::GridStrength(double period) const {
-  if (!HasOnsets() || period <= 0 || squares_.deviation <= 0) return 0;
-  const size_t count = squares_.values.size();
+  if (!HasOnsets() || period <= 0) return 0;
+  const size_t count = pulses_.values.size();
   const size_t stretch = std::max(kStretchFrames, size_t(4 * period));
   double total = 0;
   size_t stretches = 0;
@@ -90,7 +86,9 @@ double Pulses::GridStrength(double period) const {
     size_t last = std::min(count, first + stretch);
     // A last piece too short for two beats says little.
     if (stretches > 0 && double(last - first) < 2 * period) break;
-    total += (BestPhase(squares_, period, first, last, 0.5).second - squares_.mean) / squares_.deviation;
+    const double beats = double(last - first) / period;
+    total +=
+        (BestPhase(pulses_, period, first, last, 0.5).second - pulses_.mean) / pulses_.deviation * std::sqrt(beats);
     ++stretches;
   }
   return stretches > 0 ? total / double(stretches) : 0;
@@ -134,9 +132,9 @@ BeatGrid Pulses::RefineGrid(double period) const {
 
 double Pulses::HalfwayShare(const BeatGrid& grid) const {
   const size_t count = pulses_.values.size();
-  double on_beats = MeanAt(squares_, grid.phase, grid.period, 0, count) - squares_.mean;
+  double on_beats = MeanAt(pulses_, grid.phase, grid.period, 0, count) - pulses_.mean;
   double halfway =
-      MeanAt(squares_, std::fmod(grid.phase + grid.period / 2, grid.period), grid.period, 0, count) - squares_.mean;
+      MeanAt(pulses_, std::fmod(grid.phase + grid.period / 2, grid.period), grid.period, 0, count) - pulses_.mean;
   return on_beats > 0 ? std::max(0.0, halfway) / on_beats : 0;
 }
 

@@ -24,10 +24,9 @@ class Pulses {
   const std::vector<float>& Values() const { return pulses_.values; }
 
   // How well beats every `period` frames line up with the pulses, taken a few seconds at a time so
-  // that a tempo that wavers a little still counts: the mean, over those stretches, of what the
-  // best-placed grid catches above the mean, in standard deviations. It weighs the pulses'
-  // squares, so that a grid on the strong hits beats one that also takes every weak one between
-  // them: the beat is where the accents are.
+  // that a tempo that wavers a little still counts: the mean, over those stretches, of how far
+  // what the best-placed grid catches stands above the mean pulse, in standard errors (a grid
+  // of twice the beats has its mean known √2 times as well).
   double GridStrength(double period) const;
 
   // The grid within 2 % of `period` that catches the most over the whole stream, found over a
@@ -58,7 +57,6 @@ class Pulses {
                                              double phase_step);
 
   Series pulses_;
-  Series squares_;
 };
 
 }  // namespace audio

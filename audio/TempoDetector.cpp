@@ -20,8 +20,10 @@ constexpr size_t kPeriodsTried = 6;
 // The ratios at which a beat may be heard instead of the one found: every other beat, two in
 // one, and the thirds that swing and 3-3-2 accents make repeat.
 constexpr float kLevelRatios[] = {0.25f, 1 / 3.0f, 0.5f, 2 / 3.0f, 0.75f, 1, 4 / 3.0f, 1.5f, 2, 3, 4};
-// Halfway hits at least this strong beside the beats' make the halfway points beats too.
-constexpr double kEvenHalfway = 0.65;
+// Halfway hits at least this strong beside the beats' make the halfway points beats too: from
+// there on the grid twice as fast stands as many standard errors above the mean ((1 + share) / 2
+// of the strength on twice the beats).
+const double kEvenHalfway = std::sqrt(2.0) - 1;
 // A beat grid that stands less than this far above what grids catch by chance is no beat: noise
 // and sustained sounds reach about 1 (the luckiest grid of noise 1.3), a beat 1.6 in a second and
 // more the longer it lasts.
@@ -29,7 +31,7 @@ constexpr double kLeastBeatOverChance = 1.5;
 
 // How likely a musician counts a tempo, before hearing anything: most music is counted near
 // kLikeliest, and less the further from it.
-constexpr double kLikeliest = 110;
+constexpr double kLikeliest = 120;
 float Prior(float tempo) {
   double octaves = std::log2(double(tempo) / kLikeliest);
   return float(std::exp(-0.5 * octaves * octaves));
@@ -68,7 +70,8 @@ TempoAnalysis TempoDetector::Analyse() const {
                                  [&](float a, float b) { return score_of(a) < score_of(b); });
   BeatGrid grid = pulses.RefineGrid(period_of(best));
   // Hits as strong halfway between the beats as on them: the beat is twice as fast.
-  if (pulses.HalfwayShare(grid) >= kEvenHalfway && 2 * best <= kFastest) grid = pulses.RefineGrid(grid.period / 2);
+  while (pulses.HalfwayShare(grid) >= kEvenHalfway && tempo_of(grid.period / 2) <= kFastest)
+    grid = pulses.RefineGrid(grid.period / 2);
   if (grid.strength < kLeastBeatOverChance * pulses.ChanceStrength(grid.period)) return analysis;
 
   analysis.tempo = tempo_of(grid.period);
