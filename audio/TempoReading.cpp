@@ -8,10 +8,13 @@
 namespace audio {
 namespace {
 
-// A file is a loop when its length is a whole number of bars within this many seconds and its
-// first beat falls this close to its start: a loop cut on the beat is within a few
-// milliseconds, while a lead-in, a tail or a fade puts the bar lines anywhere.
+// A file is a loop when its first beat falls within this many seconds of its start (or of the
+// half beat, where the grid lies on the backbeat) and its length is a whole number of bars within
+// as much or a fiftieth of a bar, what the tempo of a bar or two is known to: a loop cut on the
+// beat is within a few milliseconds, while a lead-in, a tail or a fade puts the bar lines
+// anywhere. Measured on loops and songs of the evaluation set (see README).
 constexpr double kLoopTolerance = 0.025;
+constexpr double kLoopBarShare = 0.02;
 // The detector's own error, by which a tempo may stand outside a range that holds it.
 constexpr float kRangeSlack = 0.005f;
 
@@ -39,10 +42,11 @@ TempoReading ReadTempo(const TempoAnalysis& analysis, float low, float high, std
 
   const double bar = 240.0 / double(tempo);
   const double bars = std::round(seconds / bar);
-  const double beat = 60.0 / double(analysis.tempo);
-  const double phase = std::fmod(analysis.first_beat, beat);
-  const bool starts_on_beat = std::min(phase, beat - phase) <= kLoopTolerance;
-  if (bars >= 1 && bars <= double(INT32_MAX) && std::fabs(seconds - bars * bar) <= kLoopTolerance && starts_on_beat) {
+  const double half_beat = 30.0 / double(std::max(tempo, analysis.tempo));
+  const double phase = std::fmod(analysis.first_beat, half_beat);
+  const bool starts_on_beat = std::min(phase, half_beat - phase) <= kLoopTolerance;
+  const bool whole_bars = std::fabs(seconds - bars * bar) <= std::max(kLoopTolerance, kLoopBarShare * bar);
+  if (bars >= 1 && bars <= double(INT32_MAX) && whole_bars && starts_on_beat) {
     reading.kind = TempoKind::kLoop;
     reading.bars = std::int32_t(bars);
     reading.bpm = calc::TempoOfFile(microseconds, float(reading.bars));
