@@ -1,3 +1,4 @@
+#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ bool ReadFiles(const cli::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The desktop's locale, as the window runs in; no number read or printed follows it.
+  std::setlocale(LC_ALL, "");
   cli::Options options;
   std::string error;
   switch (cli::ParseOptions(argc, argv, &options, &error)) {
