@@ -1,12 +1,13 @@
 // The installed-to-be tempori-tempo, run as a user runs it, on real files made by ffmpeg and sox;
 // what it writes is read back by ffprobe, mediainfo, getfattr and the file's own bytes.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 
