@@ -231,6 +231,25 @@ TEST_F(TempoToolTest, RangeChoosesTheTempo) {
   }
 }
 
+// The tempos other programs stored: tags written by ffmpeg, the attribute by setfattr.
+TEST_F(TempoToolTest, StoredTemposOfOtherPrograms) {
+  const std::string mp3 = scratch_.Path("tagged.mp3");
+  const std::string flac = scratch_.Path("tagged.flac");
+  ASSERT_TRUE(RunFfmpeg({"-i", Path("loop140.mp3"), "-c", "copy", "-metadata", "TBPM=133", mp3}));
+  ASSERT_TRUE(RunFfmpeg({"-i", Path("loop96.flac"), "-c", "copy", "-metadata", "BPM=97.5", flac}));
+  // 120 as a little-endian float, and its type.
+  ASSERT_TRUE(RunProgram("setfattr", {"-n", "user.BPM", "-v", "0x0000f042", mp3}));
+  ASSERT_TRUE(RunProgram("setfattr", {"-n", "user.BPM.type", "-v", "FLOT", mp3}));
+  const ToolRun table = Tempo({"--tsv", mp3, flac});
+  EXPECT_EQ(table.status, 0) << table.err;
+  const auto rows = Rows(table.out);
+  ASSERT_EQ(rows.size(), 3u) << table.out;
+  EXPECT_EQ(rows[1].at(5), "user.BPM=120.00,ID3 TBPM=133.00");
+  EXPECT_EQ(rows[2].at(5), "Vorbis BPM=97.50");
+  const ToolRun lines = Tempo({mp3});
+  EXPECT_TRUE(lines.out.ends_with("; stored: user.BPM 120.00, ID3 TBPM 133.00\n")) << lines.out;
+}
+
 // Write Tag: a loop's exact tempo, a song's detected one, in each format's own tags as other
 // readers find them, with the audio as it was; a WAV's acid chunk counts a loop's beats.
 TEST_F(TempoToolTest, WriteTagsTheBpm) {
