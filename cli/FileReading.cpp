@@ -1,7 +1,5 @@
 #include "cli/FileReading.h"
 
-#include <atomic>
-
 #include "audio/FileTempo.h"
 #include "audio/TempoStore.h"
 #include "audio/TempoTrack.h"
@@ -23,18 +21,17 @@ status_t LengthOf(const entry_ref& ref, bigtime_t* microseconds) {
 
 }  // namespace
 
-FileReading ReadFile(const std::string& path, float low, float high) {
+FileReading ReadFile(const std::string& path, float low, float high, const std::atomic<bool>& cancel) {
   FileReading file;
   file.path = path;
   bigtime_t microseconds = 0;
-  file.status = get_ref_for_path(path.c_str(), &file.ref);
+  file.status = cancel ? B_CANCELED : get_ref_for_path(path.c_str(), &file.ref);
   if (file.status == B_OK) file.status = LengthOf(file.ref, &microseconds);
   if (file.status == B_OK) file.status = platform::IdentifyFile(file.ref.Path(), &file.identity);
   if (file.status != B_OK) return file;
   file.stored = audio::StoredTempos(file.ref);
-  const std::atomic<bool> never{false};
   audio::TempoAnalysis analysis;
-  file.status = audio::AnalyseFileTempo(&file.ref, never, &analysis);
+  file.status = audio::AnalyseFileTempo(&file.ref, cancel, &analysis);
   if (file.status == B_OK) file.reading = audio::ReadTempo(analysis, low, high, microseconds);
   return file;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ struct FileReading {
 };
 
 // Reads the file's length, its stored tempos and its tempo inside [low, high], on the calling
-// thread.
-FileReading ReadFile(const std::string& path, float low, float high);
+// thread; B_CANCELED as soon as `cancel` is set.
+FileReading ReadFile(const std::string& path, float low, float high, const std::atomic<bool>& cancel);
 
 }  // namespace cli

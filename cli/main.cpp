@@ -5,6 +5,7 @@
 
 #include "cli/BpmWrite.h"
 #include "cli/FileReading.h"
+#include "cli/Interruption.h"
 #include "cli/Options.h"
 #include "cli/OrderedJobs.h"
 #include "cli/Report.h"
@@ -20,13 +21,16 @@ void Complain(const std::string& name, const std::string& what) {
   Print(stderr, std::string(kProgram) + ": " + cli::OneLineName(name) + ": " + what + "\n");
 }
 
-// Each file read on a thread of the pool, then printed (and written) in the order given; true
-// when every one was read, and written where asked.
+// Each file read on a thread of the pool, then printed (and written) in the order given, until
+// an interruption; true when every one was read, and written where asked.
 bool ReadFiles(const cli::Options& options) {
   std::vector<cli::FileReading> files(options.files.size());
   bool all_done = true;
-  auto read = [&](size_t i) { files[i] = cli::ReadFile(options.files[i], options.low, options.high); };
+  auto read = [&](size_t i) {
+    files[i] = cli::ReadFile(options.files[i], options.low, options.high, cli::Interrupted());
+  };
   auto show = [&](size_t i) {
+    if (cli::Interrupted()) return;
     cli::FileReading& file = files[i];
     if (file.status != B_OK) {
       Complain(file.path, StatusText(file.status));
@@ -69,8 +73,11 @@ int main(int argc, char** argv) {
     case cli::Request::kRun:
       break;
   }
+  cli::CatchInterruptions();
   bool all_done = ReadFiles(options);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+  const bool printed = std::fflush(stdout) == 0 && !std::ferror(stdout);
+  cli::EndIfInterrupted();
+  if (!printed) {
     Print(stderr, std::string(kProgram) + ": the output could not be written\n");
     return 1;
   }

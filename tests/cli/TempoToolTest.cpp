@@ -1,15 +1,19 @@
 // The installed-to-be tempori-tempo, run as a user runs it, on real files made by ffmpeg and sox;
 // what it writes is read back by ffprobe, mediainfo, getfattr and the file's own bytes.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "tests/cli/ToolRun.h"
 #include "tests/fixtures/BeatAudio.h"
@@ -329,6 +333,59 @@ TEST_F(TempoToolTest, AttributeHoldsTheBpm) {
   EXPECT_EQ(FileBytes(loop), bytes);
   const ToolRun after = Tempo({"--tsv", loop});
   EXPECT_EQ(Rows(after.out).at(1).at(5), "user.BPM=120.00");
+}
+
+// Ten minutes of the 120 BPM loop, long enough to be caught while it is read or written.
+std::string MakeLongLoop(const std::string& loop, const std::string& path) {
+  EXPECT_TRUE(RunProgram("sox", {loop, path, "repeat", "74"}));
+  return path;
+}
+
+// The names in the folder.
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  return names;
+}
+
+// Stopped by SIGTERM while the tag is being written, through a copy beside the file, the tool
+// finishes the write and says so, then ends as the signal ends a program: the file holds its tag
+// and its audio, and no copy is left.
+TEST_F(TempoToolTest, InterruptedWriteFinishesAndLeavesNoCopy) {
+  const std::string file = MakeLongLoop(Path("loop120.wav"), scratch_.Path("long.wav"));
+  const std::string audio = DecodedMd5(file);
+  StartedTool tool(TEMPORI_TEMPO_TOOL, {"--write", file});
+  ASSERT_GT(tool.Pid(), 0);
+  bool caught = false;
+  while (!caught && waitpid(tool.Pid(), nullptr, WNOHANG) == 0) {
+    for (const std::string& name : Names(scratch_.Path()))
+      if (name.starts_with(".long.wav.")) caught = kill(tool.Pid(), SIGTERM) == 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  ASSERT_TRUE(caught) << "the copy was never seen";
+  const ToolRun run = tool.Wait();
+  EXPECT_EQ(run.status, 128 + SIGTERM);
+  EXPECT_TRUE(run.out.ends_with("; tag written: 120.00 (120 in the whole-number tag)\n")) << run.out;
+  EXPECT_EQ(Names(scratch_.Path()), std::vector<std::string>{"long.wav"});
+  EXPECT_EQ(Printed({"mediainfo", "--Inform=General;%BPM%", file}), "120\n");
+  EXPECT_EQ(DecodedMd5(file), audio);
+}
+
+// Stopped while it reads, the tool writes nothing and prints nothing more.
+TEST_F(TempoToolTest, InterruptedReadingWritesNothing) {
+  const std::string file = MakeLongLoop(Path("loop120.wav"), scratch_.Path("long.wav"));
+  const std::string second = CopyOf("loop96.flac");
+  const std::string bytes = FileBytes(file);
+  const std::string second_bytes = FileBytes(second);
+  StartedTool tool(TEMPORI_TEMPO_TOOL, {"--write", "--jobs", "1", file, second});
+  ASSERT_GT(tool.Pid(), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  kill(tool.Pid(), SIGINT);
+  const ToolRun run = tool.Wait();
+  EXPECT_EQ(run.status, 128 + SIGINT);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(FileBytes(file), bytes);
+  EXPECT_EQ(FileBytes(second), second_bytes);
 }
 
 // A wrong command line says what is wrong and how to get help, with status 2 and no output.

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include "tests/fixtures/Fixtures.h"
-
 extern char** environ;
 
 namespace {
@@ -32,9 +30,8 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 
 }  // namespace
 
-ToolRun RunTool(const std::string& program, const std::vector<std::string>& arguments,
-                const std::vector<std::string>& environment, const std::string& folder) {
-  TempDir outputs;
+StartedTool::StartedTool(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment, const std::string& folder) {
   std::vector<std::string> words = {program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<std::string> variables = ChangedEnvironment(environment);
@@ -44,16 +41,28 @@ ToolRun RunTool(const std::string& program, const std::vector<std::string>& argu
   posix_spawn_file_actions_init(&actions);
   if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outputs.Path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, outputs.Path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  ToolRun run;
-  pid_t child = 0;
-  int status = 0;
-  if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0 &&
-      waitpid(child, &status, 0) == child)
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  posix_spawn_file_actions_addopen(&actions, 1, outputs_.Path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, outputs_.Path("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
-  run.out = FileBytes(outputs.Path("out"));
-  run.err = FileBytes(outputs.Path("err"));
+}
+
+StartedTool::~StartedTool() {
+  if (pid_ > 0) Wait();
+}
+
+ToolRun StartedTool::Wait() {
+  ToolRun run;
+  int status = 0;
+  if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_)
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  pid_ = -1;
+  run.out = FileBytes(outputs_.Path("out"));
+  run.err = FileBytes(outputs_.Path("err"));
   return run;
+}
+
+ToolRun RunTool(const std::string& program, const std::vector<std::string>& arguments,
+                const std::vector<std::string>& environment, const std::string& folder) {
+  return StartedTool(program, arguments, environment, folder).Wait();
 }
