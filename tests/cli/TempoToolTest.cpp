@@ -427,6 +427,13 @@ TEST_F(TempoToolTest, UsageErrors) {
   EXPECT_EQ(dashed.err, "tempori-tempo: --tsv: file not found\n");
 }
 
+// Output that cannot be written is no success.
+TEST_F(TempoToolTest, FullDiskForTheOutputFails) {
+  const ToolRun run = RunTool("sh", {"-c", "exec \"$0\" \"$@\" >/dev/full", TEMPORI_TEMPO_TOOL, Path("loop120.wav")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tempori-tempo: the output could not be written\n");
+}
+
 TEST_F(TempoToolTest, HelpAndVersion) {
   const ToolRun help = Tempo({Path("loop120.wav"), "--help"});
   EXPECT_EQ(help.status, 0);
