@@ -8,7 +8,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${TEMPORI_SHORT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION "Seven small calculators for musicians and audio engineers in one window: note
 lengths and tap tempo, loop lengths in samples, bytes and seconds, delay times, time stretch
 percentages, time code sums, MIDI program numbers and note frequencies. Notes and program changes
-from a MIDI input show in the calculators; an audio file's length gives a loop's tempo.")
+from a MIDI input show in the calculators; an audio file's length gives a loop's tempo. The
+command tempori-tempo detects the tempo of audio files without a window and can write it into
+their tags.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${TEMPORI_HOMEPAGE}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

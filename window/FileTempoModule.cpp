@@ -2,6 +2,8 @@
 #include <string>
 
 #include "audio/TempoReading.h"
+#include "audio/TempoStore.h"
+#include "audio/TempoTrack.h"
 #include "calc/FileTempo.h"
 #include "calc/NumberText.h"
 #include "platform/app/AppDefs.h"
@@ -11,12 +13,8 @@
 #include "platform/interface/StringView.h"
 #include "platform/interface/TextControl.h"
 #include "platform/media/MediaFile.h"
-#include "platform/media/TagFormat.h"
-#include "platform/storage/File.h"
 #include "platform/storage/FilePanel.h"
-#include "platform/storage/TempoTags.h"
 #include "platform/support/Status.h"
-#include "platform/support/TypeConstants.h"
 #include "views/DisplayField.h"
 #include "views/Panels.h"
 #include "window/MainMenuWindow.h"
@@ -29,8 +27,6 @@ constexpr rgb_color kBlack = {0, 0, 0, 255};
 constexpr rgb_color kNameBlue = {0, 0, 255, 255};
 constexpr rgb_color kStatusRed = {200, 0, 0, 255};
 constexpr float kProgressSteps = 1000;
-
-constexpr const char* kBpmAttribute = "BPM";
 
 BStringView* NewLine(BView* panel, const char* name, BRect frame, const BFont* font, rgb_color color,
                      alignment align = B_ALIGN_LEFT) {
@@ -211,10 +207,9 @@ void MainMenuWindow::FileTempoFileRead(const BMessage* message) {
   if (read == nullptr) return;
   BMediaFile& file = *read;
   const entry_ref ref = pending_tempo_file_;
-  BMediaTrack* track = file.TrackAt(file.CountTracks() - 1);
-  if (track == nullptr || track->InitCheck() != B_OK) {
-    status_t status = file.InitCheck() != B_OK ? file.InitCheck() : B_MEDIA_NO_HANDLER;
-    if (track != nullptr) file.ReleaseTrack(track);
+  status_t status = B_OK;
+  BMediaTrack* track = audio::TempoTrack(file, &status);
+  if (track == nullptr) {
     FileTempoStatusString->SetText(StatusText(status));
     return;
   }
@@ -230,7 +225,7 @@ void MainMenuWindow::FileTempoFileRead(const BMessage* message) {
   tempo_file_duration_ = track->Duration();
   file.ReleaseTrack(track);
 
-  status_t status = platform::IdentifyFile(ref.Path(), &tempo_file_identity_);
+  status = platform::IdentifyFile(ref.Path(), &tempo_file_identity_);
   if (status != B_OK) {
     FileTempoStatusString->SetText(StatusText(status));
     return;
@@ -251,13 +246,7 @@ void MainMenuWindow::ShowStoredTempos() {
   auto add = [&text](const char* source, float tempo) {
     text += (text.empty() ? "Stored: " : ", ") + std::string(source) + " " + calc::RealText(tempo);
   };
-  BFile file(&*tempo_file_, B_READ_ONLY);
-  float attribute = 0;
-  if (file.ReadAttr(kBpmAttribute, B_FLOAT_TYPE, 0, &attribute, sizeof attribute) == ssize_t(sizeof attribute))
-    add("user.BPM", attribute);
-  for (const platform::StoredTempo& stored :
-       platform::ReadTempoTags(tempo_file_->Path(), platform::TagFormatOf(&*tempo_file_)))
-    add(stored.source, stored.tempo);
+  for (const platform::StoredTempo& stored : audio::StoredTempos(*tempo_file_)) add(stored.source, stored.tempo);
   FileTempoStoredString->SetText(text.empty() ? "Stored: none" : text.c_str());
 }
 
@@ -343,15 +332,13 @@ void MainMenuWindow::WriteFileTempoTag() {
     FileTempoStatusString->SetText("No tempo to write");
     return;
   }
-  int32 bars = calc::ReadTruncated(FileTempoBarsTextControl->Text());
-  uint32 beats = bars > 0 ? uint32(bars) * 4 : 0;
   bool rounded = false;
-  status_t status = platform::WriteTempoTagsSafely(&*tempo_file_, tempo_file_identity_, tempo, beats, &rounded);
+  status_t status = audio::WriteTempoTag(*tempo_file_, &tempo_file_identity_, tempo,
+                                         calc::ReadTruncated(FileTempoBarsTextControl->Text()), &rounded);
   if (status != B_OK) {
     FileTempoStatusString->SetText((std::string("Not written: ") + StatusText(status)).c_str());
     return;
   }
-  platform::IdentifyFile(tempo_file_->Path(), &tempo_file_identity_);
   std::string written = "Tag written: " + calc::RealText(tempo);
   if (rounded) written += " (" + std::to_string(std::lround(tempo)) + " in the whole-number tag)";
   FileTempoStatusString->SetText(written.c_str());
@@ -364,21 +351,12 @@ void MainMenuWindow::WriteFileTempoAttribute() {
     FileTempoStatusString->SetText("No file to write to");
     return;
   }
-  platform::FileIdentity now;
-  status_t status = platform::IdentifyFile(tempo_file_->Path(), &now);
-  if (status == B_OK && !platform::SameFile(now, tempo_file_identity_)) status = B_ENTRY_NOT_FOUND;
   float tempo = ValueOf(FileTempoBpmTextControl);
-  if (status == B_OK) {
-    BFile file(&*tempo_file_, B_READ_ONLY);
-    ssize_t written = file.WriteAttr(kBpmAttribute, B_FLOAT_TYPE, 0, &tempo, sizeof tempo);
-    if (written < 0) status = status_t(written);
-  }
+  status_t status = audio::WriteTempoAttribute(*tempo_file_, &tempo_file_identity_, tempo);
   if (status != B_OK) {
     FileTempoStatusString->SetText((std::string("Not written: ") + StatusText(status)).c_str());
     return;
   }
-  // The attribute changes the file's status time; a file otherwise as it was stays writable.
-  if (now == tempo_file_identity_) platform::IdentifyFile(tempo_file_->Path(), &tempo_file_identity_);
   FileTempoStatusString->SetText(("Attribute written: " + calc::RealText(tempo)).c_str());
   ShowStoredTempos();
 }

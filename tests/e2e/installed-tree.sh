@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# An installed tree under PREFIX has every file in its freedesktop place, its man page reads
+# An installed tree under PREFIX has every file in its freedesktop place, its man pages read
 # without a warning, and the installed program, started from elsewhere, finds and draws its
-# images there and imports a file through its media module.
+# images there and imports a file through its media module; the installed tempori-tempo reads a
+# file through the same module without a display.
 set -u
 prefix=$1
 here=$(dirname "$0")
@@ -11,9 +12,9 @@ fail() {
 }
 
 id=org.example.tempori
-for file in bin/tempori share/tempori/images/metalback.jpg share/tempori/images/calc.jpg \
+for file in bin/tempori bin/tempori-tempo share/tempori/images/metalback.jpg share/tempori/images/calc.jpg \
             share/icons/hicolor/scalable/apps/$id.svg share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/man/man1/tempori.1.gz share/doc/tempori/copyright; do
+            share/man/man1/tempori.1.gz share/man/man1/tempori-tempo.1.gz share/doc/tempori/copyright; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 for module in tempori_media tempori_midi_system; do
@@ -38,8 +39,11 @@ grep -q "<summary>A Musicians Calculator</summary>" "$prefix/share/metainfo/$id.
 # it launches, down to the pedantic hints.
 report=$(appstreamcli validate-tree --no-net --pedantic "$prefix" 2>&1)
 ! grep -qE '^ *[PIWE]: ' <<<"$report" || fail "the installed tree does not validate: $report"
-warnings=$(zcat "$prefix/share/man/man1/tempori.1.gz" | groff -man -ww -z 2>&1)
-[ -z "$warnings" ] || fail "the man page: $warnings"
+for page in tempori tempori-tempo; do
+  warnings=$(zcat "$prefix/share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1)
+  [ -z "$warnings" ] || fail "the man page of $page: $warnings"
+done
 
 bash "$here/artwork.sh" "$prefix/bin/tempori" || fail "the installed program does not show its artwork"
 bash "$here/import.sh" "$prefix/bin/tempori" || fail "the installed program does not import a file"
+bash "$here/tempo-tool.sh" "$prefix/bin/tempori-tempo" || fail "the installed tempori-tempo does not read a file"

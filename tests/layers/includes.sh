@@ -12,6 +12,7 @@ declare -A allowed=(
   [views]="views platform"
   [window]="window audio calc midi platform views"
   [app]="app window views platform"
+  [cli]="cli audio calc platform"
 )
 libraries='^#include <(Q|RtMidi|rtmidi/|jack/|alsa/|libav|sys/xattr\.h)'
 status=0

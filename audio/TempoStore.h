@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/storage/SafeRewrite.h"
+#include "platform/storage/TempoTags.h"
+#include "platform/support/SupportDefs.h"
+
+struct entry_ref;
+
+namespace audio {
+
+// Where a file keeps its tempo: our "BPM" attribute and the tags of its format. File Tempo Calc
+// and tempori-tempo read and write it alike.
+
+// The tempos the file holds, each with its source: the attribute ("user.BPM") first, then the
+// tags of the file's format.
+std::vector<platform::StoredTempo> StoredTempos(const entry_ref& ref);
+
+// Write Tag: the tempo into every tempo tag of the file's format, through a checked copy; a
+// loop's bars give the acid chunk its beats (0 for anything else). `opened` is the file as it was
+// read, and after a write the file as written, so that the next write is not refused.
+status_t WriteTempoTag(const entry_ref& ref, platform::FileIdentity* opened, float tempo, int32 bars, bool* rounded);
+
+// Write Attribute: the tempo as the file's "BPM" attribute, only while the file is still the one
+// opened (B_ENTRY_NOT_FOUND once another has taken its place).
+status_t WriteTempoAttribute(const entry_ref& ref, platform::FileIdentity* opened, float tempo);
+
+}  // namespace audio

@@ -1,0 +1,39 @@
+#include "cli/FileReading.h"
+
+#include "audio/FileTempo.h"
+#include "audio/TempoStore.h"
+#include "audio/TempoTrack.h"
+#include "platform/media/MediaFile.h"
+
+namespace cli {
+namespace {
+
+// The exact length of the file's tempo track in microseconds.
+status_t LengthOf(const entry_ref& ref, bigtime_t* microseconds) {
+  BMediaFile file(&ref);
+  status_t status = B_OK;
+  BMediaTrack* track = audio::TempoTrack(file, &status);
+  if (track == nullptr) return status;
+  *microseconds = track->Duration();
+  file.ReleaseTrack(track);
+  return B_OK;
+}
+
+}  // namespace
+
+FileReading ReadFile(const std::string& path, float low, float high, const std::atomic<bool>& cancel) {
+  FileReading file;
+  file.path = path;
+  bigtime_t microseconds = 0;
+  file.status = cancel ? B_CANCELED : get_ref_for_path(path.c_str(), &file.ref);
+  if (file.status == B_OK) file.status = LengthOf(file.ref, &microseconds);
+  if (file.status == B_OK) file.status = platform::IdentifyFile(file.ref.Path(), &file.identity);
+  if (file.status != B_OK) return file;
+  file.stored = audio::StoredTempos(file.ref);
+  audio::TempoAnalysis analysis;
+  file.status = audio::AnalyseFileTempo(&file.ref, cancel, &analysis);
+  if (file.status == B_OK) file.reading = audio::ReadTempo(analysis, low, high, microseconds);
+  return file;
+}
+
+}  // namespace cli

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "audio/TempoReading.h"
+#include "platform/storage/Entry.h"
+#include "platform/storage/SafeRewrite.h"
+#include "platform/storage/TempoTags.h"
+#include "platform/support/SupportDefs.h"
+
+namespace cli {
+
+// What one file named on the command line gave: the tempo reading as File Tempo Calc shows it,
+// and the tempos the file held when it was read.
+struct FileReading {
+  std::string path;             // as given
+  status_t status = B_NO_INIT;  // B_OK, or why the file could not be read
+  entry_ref ref;
+  platform::FileIdentity identity;  // the file as it was read, for a later write
+  audio::TempoReading reading;
+  std::vector<platform::StoredTempo> stored;
+};
+
+// Reads the file's length, its stored tempos and its tempo inside [low, high], on the calling
+// thread; B_CANCELED as soon as `cancel` is set.
+FileReading ReadFile(const std::string& path, float low, float high, const std::atomic<bool>& cancel);
+
+}  // namespace cli
