@@ -15,6 +15,6 @@ def copies(items):
     for index, item in enumerate(songs[::EVERY]):
         kind = KINDS[index % len(KINDS)]
         stem = os.path.splitext(item.name)[0]
-        name = f"{stem}.{kind}" + (".mp3" if kind == "mp3" else ".wav")
+        name = f"{stem}.mp3" if kind == "mp3" else f"{stem}.{kind}.wav"
         result.append(dataclasses.replace(item, name=name, degrade=kind, tags=item.tags + ["degraded", "degraded-" + kind]))
     return result
