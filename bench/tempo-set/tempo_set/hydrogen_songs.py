@@ -12,6 +12,7 @@ from .item import Item
 FOLDER = "/usr/share/hydrogen/data/demo_songs"  # hydrogen-data, GPL-2
 SWUNG = 0.1
 ELECTRONIC = {"TR808kit-demo"}
+LOOPS = {"TR808kit-demo": 4, "GM_kit_demo1": 2, "GM_kit_Jazzy": 1, "GM_kit_Diddley": 8}  # bars, from bar 2
 TAIL = 1.0  # seconds of ring-out left off the end
 
 
@@ -34,12 +35,17 @@ def renders(work):
         name = "hydrogen-" + stem
         source = f"hydrogen: {os.path.basename(path)}, <bpm>"
 
-        def plan(seconds, name=name, tempo=tempo, tags=tags, source=source):
+        def plan(seconds, name=name, tempo=tempo, tags=tags, source=source, loop=LOOPS.get(stem)):
+            # The export starts with the song's first tick, so bar lines fall at whole bars.
             bar = 4 * 60.0 / tempo
             start = excerpt.song_start(0.0, seconds - TAIL, bar, bar) + 20.0 / tempo
             length = excerpt.song_length(bar, seconds - TAIL - start)
-            if length < excerpt.SHORTEST_SONG_SECONDS:
-                return []
-            return [Item(name + ".wav", name, start, length, tempo, "4/4", tags, source=source)]
+            made = []
+            if length >= excerpt.SHORTEST_SONG_SECONDS:
+                made.append(Item(name + ".wav", name, start, length, tempo, "4/4", tags, source=source))
+            if loop and (1 + loop) * bar <= seconds - TAIL:
+                made.append(Item(f"loop-{name}-{loop}bar.wav", name, bar, loop * bar, tempo, "4/4", tags + ["loop"],
+                                 kind="loop", bars=loop, source=source))
+            return made
         result.append(render.Render(name, render.hydrogen(path), plan))
     return result

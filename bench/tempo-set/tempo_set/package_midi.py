@@ -18,26 +18,42 @@ LEAD_IN = 10.0       # seconds skipped at the start of a stretch, where intros a
 LONGEST_GAP = 2.5    # seconds without a note that an excerpt may hold
 
 
+LOOP_EVERY = 3             # every third file gives a loop too, taken from the bar the excerpt starts on
+LOOP_BARS = [1, 2, 4, 8]
+
+
 def renders(work):
     result = []
-    for package, folder in FOLDERS.items():
-        for path in sorted(glob.glob(os.path.join(folder, "*.mid"))):
-            made = from_file(package, path, work)
-            if made:
-                result.append(made)
+    files = [(package, path) for package, folder in FOLDERS.items()
+             for path in sorted(glob.glob(os.path.join(folder, "*.mid")))]
+    for index, (package, path) in enumerate(files):
+        loop = LOOP_BARS[index // LOOP_EVERY % len(LOOP_BARS)] if index % LOOP_EVERY == 0 else 0
+        made = from_file(package, path, work, loop)
+        if made:
+            result.append(made)
     return result
 
 
-def from_file(package, path, work):
+def quarters(stretch):
+    """The counted beat of a file written in quarter notes: x/4 only."""
+    if stretch.denominator != 4:
+        return None
+    return 60e6 / stretch.microseconds_per_quarter, f"{stretch.numerator}/4"
+
+
+def from_file(package, path, work, loop, counted=quarters, tags=(), source_note="tempo event"):
+    """The render and items of the longest usable stretch of a MIDI file; `counted` gives a
+    stretch's counted tempo and metre, or None where they are not known."""
     timing = MidiTiming(path)
     name = f"{package}-{os.path.splitext(os.path.basename(path))[0]}"
     for stretch in sorted(timing.stretches(), key=lambda s: timing.seconds(s.start_tick) - timing.seconds(s.end_tick)):
-        if stretch.denominator != 4:
+        if not counted(stretch):
             continue
-        tempo = 60e6 / stretch.microseconds_per_quarter
-        bar_seconds = stretch.numerator * 60.0 / tempo
+        tempo, meter = counted(stretch)
+        bar_seconds = Item("", "", 0, 0, tempo, meter).bar_seconds()
         first, last = timing.seconds(stretch.start_tick), timing.seconds(stretch.end_tick)
-        start = excerpt.song_start(first, last, bar_seconds, LEAD_IN) + beat_third(tempo)
+        bar_line = excerpt.song_start(first, last, bar_seconds, LEAD_IN)
+        start = bar_line + beat_third(tempo)
         length = excerpt.song_length(bar_seconds, last - start)
         if length < excerpt.SHORTEST_SONG_SECONDS:
             continue
@@ -45,13 +61,15 @@ def from_file(package, path, work):
         if timing.longest_gap(start_tick, end_tick) > LONGEST_GAP:
             continue
         drums = 9 in timing.channels_between(start_tick, end_tick)
-        meter = f"{stretch.numerator}/4"
-        tags = [f"gm-{meter}", "with-drums" if drums else "no-drums"]
-        song = Item(name + ".wav", name, start, length, round(tempo, 3), meter, tags,
-                    source=f"{package}: {os.path.basename(path)}, tempo event")
+        all_tags = [f"gm-{meter}", "with-drums" if drums else "no-drums"] + list(tags)
+        source = f"{package}: {os.path.basename(path)}, {source_note}"
+        made = [Item(name + ".wav", name, start, length, tempo, meter, all_tags, source=source)]
+        if loop and loop * bar_seconds <= length:
+            made.append(Item(f"loop-{name}-{loop}bar.wav", name, bar_line, loop * bar_seconds, tempo, meter,
+                             all_tags + ["loop"], kind="loop", bars=loop, source=source))
         cut = os.path.join(work, name + ".mid")
         timing.save_until(timing.tick_at(start + length + 2.0), cut)
-        return render.Render(name, render.fluidsynth(cut), lambda seconds, song=song: [song])
+        return render.Render(name, render.fluidsynth(cut), lambda seconds, made=made: made)
     return None
 
 
