@@ -5,12 +5,17 @@ import csv
 COLUMNS = ["file", "tempo", "subset", "meter", "kind", "bars", "source"]
 
 
+def tempo_text(tempo):
+    """Four decimals at most: a tempo from a MIDI file's whole microseconds is not a round number."""
+    return f"{tempo:.4f}".rstrip("0").rstrip(".")
+
+
 def write(items, path):
     with open(path, "w", newline="") as out:
         writer = csv.writer(out, delimiter="\t", lineterminator="\n")
         writer.writerow(COLUMNS)
         for item in sorted(items, key=lambda item: item.name):
-            writer.writerow([item.name, f"{item.tempo:g}", ",".join(item.tags), item.meter, item.kind,
+            writer.writerow([item.name, tempo_text(item.tempo), ",".join(item.tags), item.meter, item.kind,
                              item.bars if item.kind == "loop" else "", item.source])
 
 

@@ -50,6 +50,7 @@ def ensure(render, folder):
         os.close(handle)
         try:
             render.make(partial)
+            os.chmod(partial, 0o644)
             os.replace(partial, path)
         finally:
             if os.path.exists(partial):
