@@ -1,6 +1,7 @@
 """Cuts an item out of its render, sample-exact, and degrades the copies that ask for it."""
 
 import os
+import re
 import subprocess
 import tempfile
 
@@ -8,12 +9,17 @@ from .render import RATE
 
 PAD_SECONDS = 8.0
 FADE_SECONDS = 12.0
-NOISE_VOLUME = 0.3  # pink noise about 10 dB under the music
+NOISE_DECIBELS = 10.0  # pink noise this far under the music's RMS level
 
 
 def sox(*arguments):
     # -R: the same random numbers (noise, dither) on every run
     subprocess.run(["sox", "-R", "-V1", *arguments], check=True, stdin=subprocess.DEVNULL)
+
+
+def rms(path):
+    stat = subprocess.run(["sox", "-R", path, "-n", "stat"], capture_output=True, text=True, check=True).stderr
+    return float(re.search(r"RMS\s+amplitude:\s+([0-9.]+)", stat).group(1))
 
 
 def trim(source, start, length, out):
@@ -34,14 +40,20 @@ def make(item, render_path, pad_path, folder):
         elif item.degrade == "mp3":
             subprocess.run(["lame", "--quiet", "-b", "128", plain, done], check=True)
         elif item.degrade == "noise":
-            sox("-m", plain, "|sox -R " + plain + " -p synth pinknoise vol " + str(NOISE_VOLUME), done)
+            noise = os.path.join(scratch, "noise.wav")
+            sox(plain, noise, "synth", "pinknoise")
+            gain = rms(plain) / rms(noise) * 10 ** (-NOISE_DECIBELS / 20)
+            # Both halved, as -m alone would, so that the sum does not clip.
+            sox("-m", "-v", "0.5", plain, "-v", f"{gain / 2:.6f}", noise, done)
         elif item.degrade == "fade-in":
             sox(plain, done, "fade", "t", str(FADE_SECONDS))
         elif item.degrade == "pad-intro":
-            # The pad plays alone, then goes on under the music and fades out.
-            pad = os.path.join(scratch, "pad.wav")
-            sox(pad_path, pad, "trim", "0", str(PAD_SECONDS + 4), "fade", "t", "1", str(PAD_SECONDS + 4), "4")
-            sox("-m", pad, "|sox " + plain + " -p pad " + str(PAD_SECONDS), done)
+            # The pad plays alone, a little under the music's level, then goes on under it and fades.
+            pad, delayed = os.path.join(scratch, "pad.wav"), os.path.join(scratch, "delayed.wav")
+            seconds = str(PAD_SECONDS + 4)
+            sox(pad_path, pad, "trim", "0", seconds, "norm", "-2", "fade", "t", "1", seconds, "4")
+            sox(plain, delayed, "pad", str(PAD_SECONDS))
+            sox("-m", pad, delayed, done)
         else:
             raise ValueError(item.degrade)
         os.replace(done, out)
