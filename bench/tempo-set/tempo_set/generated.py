@@ -68,6 +68,10 @@ PIECES = [
     ("orchestra-waltz-140", 140, "3/4", ORCHESTRA, 0, NO_DRUMS, []),
     ("orchestra-six-eight-80", 80, "6/8", ORCHESTRA, 0, NO_DRUMS, []),
     ("orchestra-164", 164, "4/4", ORCHESTRA, 0, NO_DRUMS, []),
+    ("rock-88", 88, "4/4", ROCK, 0, STRAIGHT, []),
+    ("funk-124", 124, "4/4", FUNK, 0, STRAIGHT, []),
+    ("rock-136", 136, "4/4", ROCK, 0, STRAIGHT, []),
+    ("rock-164", 164, "4/4", ROCK, 0, STRAIGHT, [2]),
 ]
 LOOP_START_BAR = 2
 PAD = Piece("pad", 30, "4/4", ["pad_chords", "strings_chords"], bars=4, seed=7)

@@ -47,5 +47,11 @@ def renders(work):
                 made.append(Item(f"loop-{name}-{loop}bar.wav", name, bar, loop * bar, tempo, "4/4", tags + ["loop"],
                                  kind="loop", bars=loop, source=source))
             return made
-        result.append(render.Render(name, render.hydrogen(path), plan))
+        # Hydrogen humanizes at random, with no seed to fix: the copy rendered has it off, so that
+        # the set is the same on every run.
+        for setting in ("humanize_time", "humanize_velocity"):
+            song.find(setting).text = "0"
+        copy = os.path.join(work, name + ".h2song")
+        ET.ElementTree(song).write(copy, encoding="UTF-8", xml_declaration=True)
+        result.append(render.Render(name, render.hydrogen(copy), plan))
     return result
