@@ -1,0 +1,1 @@
+"""Builds the tempo evaluation set: excerpts whose tempo is known from the material."""
