@@ -17,8 +17,6 @@ struct TempoAnalysis {
   // The same beat counted at other levels (halved, doubled, thirds...), each scored, the
   // tempo itself among them, so that a tempo range can pick the likeliest level inside it.
   std::vector<TempoLevel> levels;
-  // Seconds from the start of the stream to the first beat of the beat grid at `tempo`.
-  double first_beat = 0;
   // Seconds of audio analysed.
   double seconds = 0;
 };

@@ -25,9 +25,9 @@ constexpr float kLevelRatios[] = {0.25f, 1 / 3.0f, 0.5f, 2 / 3.0f, 0.75f, 1, 4 /
 // of the strength on twice the beats).
 const double kEvenHalfway = std::sqrt(2.0) - 1;
 // A beat grid that stands less than this far above what grids catch by chance is no beat: noise
-// and sustained sounds reach about 1 (the luckiest grid of noise 1.3), a beat 1.6 in a second and
-// more the longer it lasts.
-constexpr double kLeastBeatOverChance = 1.5;
+// and sustained sounds reach about 1 (the luckiest grid of noise 1.3), a beat 1.45 in four swung
+// beats and more the longer it lasts.
+constexpr double kLeastBeatOverChance = 1.4;
 
 // How likely a musician counts a tempo, before hearing anything: most music is counted near
 // kLikeliest, and less the further from it.
@@ -75,7 +75,6 @@ TempoAnalysis TempoDetector::Analyse() const {
   if (grid.strength < kLeastBeatOverChance * pulses.ChanceStrength(grid.period)) return analysis;
 
   analysis.tempo = tempo_of(grid.period);
-  analysis.first_beat = grid.phase / frame_rate;
   for (float ratio : kLevelRatios) {
     float tempo = analysis.tempo * ratio;
     analysis.levels.push_back({tempo, ratio == 1 ? score_of(best) : score_of(tempo)});

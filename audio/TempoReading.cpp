@@ -8,11 +8,10 @@
 namespace audio {
 namespace {
 
-// A file is a loop when its first beat falls within this many seconds of its start (or of the
-// half beat, where the grid lies on the backbeat) and its length is a whole number of bars within
-// as much or a fiftieth of a bar, what the tempo of a bar or two is known to: a loop cut on the
-// beat is within a few milliseconds, while a lead-in, a tail or a fade puts the bar lines
-// anywhere. Measured on loops and songs of the evaluation set (see README).
+// A file is a loop when its length is a whole number of bars within this many seconds or a
+// fiftieth of a bar, what the tempo of a bar or two is known to: a loop cut on the beat is within
+// a few milliseconds, while a lead-in, a tail or a fade puts the bar lines anywhere. Measured on
+// the loops and songs of the evaluation set and the fixtures (see README).
 constexpr double kLoopTolerance = 0.025;
 constexpr double kLoopBarShare = 0.02;
 // The detector's own error, by which a tempo may stand outside a range that holds it.
@@ -42,11 +41,8 @@ TempoReading ReadTempo(const TempoAnalysis& analysis, float low, float high, std
 
   const double bar = 240.0 / double(tempo);
   const double bars = std::round(seconds / bar);
-  const double half_beat = 30.0 / double(std::max(tempo, analysis.tempo));
-  const double phase = std::fmod(analysis.first_beat, half_beat);
-  const bool starts_on_beat = std::min(phase, half_beat - phase) <= kLoopTolerance;
   const bool whole_bars = std::fabs(seconds - bars * bar) <= std::max(kLoopTolerance, kLoopBarShare * bar);
-  if (bars >= 1 && bars <= double(INT32_MAX) && whole_bars && starts_on_beat) {
+  if (bars >= 1 && bars <= double(INT32_MAX) && whole_bars) {
     reading.kind = TempoKind::kLoop;
     reading.bars = std::int32_t(bars);
     reading.bpm = calc::TempoOfFile(microseconds, float(reading.bars));

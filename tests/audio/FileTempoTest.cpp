@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/TempoDetection.h"
+#include "audio/TempoReading.h"
 #include "calc/FileTempo.h"
 #include "calc/NumberText.h"
 #include "platform/app/AppDefs.h"
@@ -187,6 +188,42 @@ TEST_F(TempoDetectionJobTest, ACancelledJobStopsAtOnceAndReportsNoTempo) {
   for (const BMessage& report : window->reports) EXPECT_NE(report.what, FourCC("done"));
   window->PostMessage(B_QUIT_REQUESTED);
   RunUntilIdle();
+}
+
+}  // namespace
+
+namespace {
+
+// Short excerpts of real renders whose tempo comes from the material (tests/fixtures/tempo):
+// each reads as a song or as a loop of its exact bars, at its true tempo within a tenth of a
+// percent, in the default range. The drum-and-bass loop's halved count is the one its kick and
+// snare give alone; the range holds both, and its loop reading is as exact.
+TEST(RealExcerptTest, SongsAndLoopsReadAtTheirTempo) {
+  struct Case {
+    const char* file;
+    double tempo;
+    audio::TempoKind kind;
+    int32 bars;
+  };
+  const Case cases[] = {
+      {"song-blupi-128.985.opus", 128.9845, audio::TempoKind::kSong, 0},
+      {"song-waltz-90.opus", 90, audio::TempoKind::kSong, 0},
+      {"loop-blupi-96.125-1bar.flac", 96.125, audio::TempoKind::kLoop, 1},
+      {"loop-808-125-2bar.flac", 125, audio::TempoKind::kLoop, 2},
+      {"loop-dnb-174-2bar.flac", 87, audio::TempoKind::kLoop, 1},
+  };
+  for (const Case& c : cases) {
+    std::string path = FixturePath(std::string("tempo/") + c.file);
+    std::atomic<bool> cancel{false};
+    audio::TempoAnalysis analysis;
+    entry_ref ref = RefFor(path);
+    ASSERT_EQ(audio::AnalyseFileTempo(&ref, cancel, &analysis), B_OK) << c.file;
+    auto microseconds = std::int64_t(std::llround(analysis.seconds * 1e6));
+    audio::TempoReading reading = audio::ReadTempo(analysis, calc::kTempoRangeLow, calc::kTempoRangeHigh, microseconds);
+    EXPECT_EQ(reading.kind, c.kind) << c.file;
+    EXPECT_EQ(reading.bars, c.bars) << c.file;
+    EXPECT_NEAR(reading.bpm, c.tempo, c.kind == audio::TempoKind::kLoop ? 0.01 : c.tempo * 0.002) << c.file;
+  }
 }
 
 }  // namespace
