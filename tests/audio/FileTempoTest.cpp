@@ -195,9 +195,8 @@ TEST_F(TempoDetectionJobTest, ACancelledJobStopsAtOnceAndReportsNoTempo) {
 namespace {
 
 // Short excerpts of real renders whose tempo comes from the material (tests/fixtures/tempo):
-// each reads as a song or as a loop of its exact bars, at its true tempo within a tenth of a
-// percent, in the default range. The drum-and-bass loop's halved count is the one its kick and
-// snare give alone; the range holds both, and its loop reading is as exact.
+// each reads as a song or as a loop of its exact bars, at its true tempo within a fifth of a
+// percent, in the default range.
 TEST(RealExcerptTest, SongsAndLoopsReadAtTheirTempo) {
   struct Case {
     const char* file;
@@ -210,7 +209,7 @@ TEST(RealExcerptTest, SongsAndLoopsReadAtTheirTempo) {
       {"song-waltz-90.opus", 90, audio::TempoKind::kSong, 0},
       {"loop-blupi-96.125-1bar.flac", 96.125, audio::TempoKind::kLoop, 1},
       {"loop-808-125-2bar.flac", 125, audio::TempoKind::kLoop, 2},
-      {"loop-dnb-174-2bar.flac", 87, audio::TempoKind::kLoop, 1},
+      {"loop-dnb-174-2bar.flac", 174, audio::TempoKind::kLoop, 2},
   };
   for (const Case& c : cases) {
     std::string path = FixturePath(std::string("tempo/") + c.file);

@@ -47,9 +47,10 @@ std::string Describe(const SynthBeat& beat) {
          std::to_string(beat.seconds) + " s";
 }
 
-// Every loop of whole bars reads as a loop with its exact bar count and tempo. A plain beat of
-// kick and snare on alternate beats with even eighths between may be counted twice as fast where
-// the range holds that too, as many musicians would: its loop reading is then as exact.
+// Every loop of whole bars reads as a loop with its exact bar count and tempo. Below 90 BPM a beat
+// may be counted twice as fast where the range holds that too (the detector leans to the faster
+// count, as fast music is more often halved than slow music doubled): its loop reading is then as
+// exact.
 TEST(TempoDetectorTest, EveryLoopOfOneToSixteenBarsFrom60To200ReadsExactly) {
   const double tempos[] = {60, 72, 85, 96, 110, 120, 125, 128, 140, 150, 160, 170, 174, 180, 190, 200};
   const int bar_counts[] = {1, 2, 3, 4, 5, 6, 8, 12, 16};
@@ -59,8 +60,8 @@ TEST(TempoDetectorTest, EveryLoopOfOneToSixteenBarsFrom60To200ReadsExactly) {
         SynthBeat beat{groove, tempo, 240.0 * bars / tempo};
         audio::TempoReading reading = Read(beat);
         ASSERT_EQ(reading.kind, audio::TempoKind::kLoop) << Describe(beat) << ": " << reading.detected;
-        const bool doubled = groove == Groove::kDrums && 2 * tempo <= RangeFor(tempo).second &&
-                             std::fabs(reading.detected / (2 * tempo) - 1) < 0.02;
+        const bool doubled =
+            2 * tempo <= RangeFor(tempo).second && std::fabs(reading.detected / (2 * tempo) - 1) < 0.02;
         const double counted = doubled ? 2 * tempo : tempo;
         EXPECT_EQ(reading.bars, doubled ? 2 * bars : bars) << Describe(beat);
         EXPECT_EQ(calc::RealText(reading.bpm), calc::RealText(float(counted))) << Describe(beat);
