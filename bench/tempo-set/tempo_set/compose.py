@@ -5,6 +5,7 @@ seed, as a player's would."""
 
 import random
 
+from .item import beats_per_bar, quarters_per_beat
 from .score import DRUMS, Score
 
 KICK, SNARE, CLAP, HAT, OPEN_HAT, PEDAL_HAT, RIDE, CRASH, RIM = 36, 38, 39, 42, 46, 44, 51, 49, 37
@@ -14,18 +15,18 @@ MAJOR = [0, 2, 4, 5, 7, 9, 11]
 
 
 class Piece:
-    """What to play: the counted tempo, the metre, how each beat is split, and the parts."""
+    """What to play: the counted tempo, the metre, the parts, the bars, and the swing (the part of
+    a subdivision by which every second one is late)."""
 
-    def __init__(self, name, tempo, meter, parts, bars=40, swing=0.0, seed=1, tags=()):
+    def __init__(self, name, tempo, meter, parts, bars=40, swing=0.0, seed=1):
         self.name, self.tempo, self.meter, self.parts = name, tempo, meter, parts
-        self.bars, self.swing, self.seed, self.tags = bars, swing, seed, list(tags)
+        self.bars, self.swing, self.seed = bars, swing, seed
 
     def beats(self):
-        numerator, denominator = (int(part) for part in self.meter.split("/"))
-        return numerator // 3 if denominator == 8 else numerator
+        return beats_per_bar(self.meter)
 
     def quarters_per_beat(self):
-        return 1.5 if self.meter.endswith("/8") else 1.0
+        return quarters_per_beat(self.meter)
 
     def score(self):
         numerator, denominator = (int(part) for part in self.meter.split("/"))

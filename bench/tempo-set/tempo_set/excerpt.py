@@ -20,3 +20,8 @@ def song_start(first_bar, last_second, bar_seconds, lead_in):
     skip = min(lead_in, max(0.0, room - SONG_SECONDS))
     bars = math.ceil(skip / bar_seconds - 1e-9)
     return first_bar + bars * bar_seconds
+
+
+def beat_third(tempo):
+    """Where a song excerpt starts after its bar line: off the beat, as a cut anywhere would."""
+    return 20.0 / tempo

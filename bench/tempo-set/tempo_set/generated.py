@@ -6,7 +6,7 @@ import os
 
 from . import excerpt, render
 from .compose import Piece
-from .item import Item
+from .item import Item, bar_seconds
 
 TRIPLET = 1.0 / 3.0  # swing that puts the second eighth (or sixteenth) on the last triplet
 ROCK = ["drum_rock", "bass_rock", "piano_offbeats"]
@@ -80,8 +80,7 @@ PAD = Piece("pad", 30, "4/4", ["pad_chords", "strings_chords"], bars=4, seed=7)
 def renders(work):
     result = []
     for index, (name, tempo, meter, parts, swing, tags, loops) in enumerate(PIECES):
-        numerator = int(meter.split("/")[0])
-        bar = (numerator // 3 if meter.endswith("/8") else numerator) * 60.0 / tempo
+        bar = bar_seconds(tempo, meter)
         bars = LOOP_START_BAR + math.ceil((excerpt.SONG_SECONDS + max([0] + loops) * bar) / bar) + 2
         piece = Piece(name, tempo, meter, parts, bars=bars, swing=swing, seed=index + 1)
         midi = os.path.join(work, "generated-" + name + ".mid")
@@ -97,10 +96,9 @@ def renders(work):
 
 
 def items(name, tempo, meter, tags, loops):
-    probe = Item("", "", 0, 0, tempo, meter)
-    bar = probe.bar_seconds()
+    bar = bar_seconds(tempo, meter)
     source = "generated: tempo written by the script"
-    start = LOOP_START_BAR * bar + 20.0 / tempo
+    start = LOOP_START_BAR * bar + excerpt.beat_third(tempo)
     made = [Item(f"generated-{name}.wav", "generated-" + name, start, excerpt.song_length(bar, excerpt.SONG_SECONDS),
                  tempo, meter, tags, source=source)]
     for bars in loops:

@@ -38,7 +38,7 @@ def renders(work):
         def plan(seconds, name=name, tempo=tempo, tags=tags, source=source, loop=LOOPS.get(stem)):
             # The export starts with the song's first tick, so bar lines fall at whole bars.
             bar = 4 * 60.0 / tempo
-            start = excerpt.song_start(0.0, seconds - TAIL, bar, bar) + 20.0 / tempo
+            start = excerpt.song_start(0.0, seconds - TAIL, bar, bar) + excerpt.beat_third(tempo)
             length = excerpt.song_length(bar, seconds - TAIL - start)
             made = []
             if length >= excerpt.SHORTEST_SONG_SECONDS:

@@ -3,6 +3,20 @@
 from dataclasses import dataclass, field
 
 
+def beats_per_bar(meter):
+    """Counted beats in a bar: quarters, but dotted quarters in a compound metre (6/8, 9/8, 12/8)."""
+    numerator, denominator = (int(part) for part in meter.split("/"))
+    return numerator // 3 if denominator == 8 and numerator % 3 == 0 else numerator
+
+
+def bar_seconds(tempo, meter):
+    return beats_per_bar(meter) * 60.0 / tempo
+
+
+def quarters_per_beat(meter):
+    return 4 * int(meter.split("/")[0]) / int(meter.split("/")[1]) / beats_per_bar(meter)
+
+
 @dataclass
 class Item:
     name: str            # file name in the set, without folder
@@ -17,12 +31,5 @@ class Item:
     source: str = ""     # where the material and its tempo come from
     degrade: str = ""    # "", "mp3", "noise", "fade-in" or "pad-intro"
 
-    def beats_per_bar(self):
-        numerator, denominator = (int(part) for part in self.meter.split("/"))
-        # A compound metre (6/8, 9/8, 12/8) is counted in dotted quarters.
-        if denominator == 8 and numerator % 3 == 0:
-            return numerator // 3
-        return numerator
-
     def bar_seconds(self):
-        return self.beats_per_bar() * 60.0 / self.tempo
+        return bar_seconds(self.tempo, self.meter)

@@ -52,7 +52,7 @@ def renders(work):
 
             def plan(seconds, name=name, tempo=tempo, meter=meter, source=source):
                 bar = int(meter.split("/")[0]) * 60.0 / tempo
-                start = excerpt.song_start(0.0, seconds - TAIL, bar, LEAD_IN) + 20.0 / tempo
+                start = excerpt.song_start(0.0, seconds - TAIL, bar, LEAD_IN) + excerpt.beat_third(tempo)
                 length = excerpt.song_length(bar, seconds - TAIL - start)
                 if length < excerpt.SHORTEST_SONG_SECONDS:
                     return []

@@ -12,7 +12,7 @@ import re
 import subprocess
 
 from . import package_midi
-from .item import Item
+from .item import beats_per_bar
 
 LIBRARY = "/usr/share/mma/lib/stdlib"
 SONG_SECONDS = 45.0
@@ -77,8 +77,7 @@ def renders(work):
             # not known (VieneseWaltz, 3 beats under mma's default 4/4, is such a one).
             if time not in (stretch.numerator, stretch.numerator / 3 if stretch.denominator == 8 else None):
                 return None
-            beats = Item("", "", 0, 0, 1.0, meter).beats_per_bar()
-            return 60e6 / stretch.microseconds_per_quarter * beats / time, meter
+            return 60e6 / stretch.microseconds_per_quarter * beats_per_bar(meter) / time, meter
         made = package_midi.from_file("mma", midi, work, 0, counted, tags, f"groove {groove}, tempo event")
         if made:
             result.append(made)

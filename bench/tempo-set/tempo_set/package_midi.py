@@ -7,7 +7,7 @@ import glob
 import os
 
 from . import excerpt, render
-from .item import Item
+from .item import Item, bar_seconds
 from .midi_timing import MidiTiming
 
 FOLDERS = {
@@ -50,11 +50,11 @@ def from_file(package, path, work, loop, counted=quarters, tags=(), source_note=
         if not counted(stretch):
             continue
         tempo, meter = counted(stretch)
-        bar_seconds = Item("", "", 0, 0, tempo, meter).bar_seconds()
+        bar = bar_seconds(tempo, meter)
         first, last = timing.seconds(stretch.start_tick), timing.seconds(stretch.end_tick)
-        bar_line = excerpt.song_start(first, last, bar_seconds, LEAD_IN)
-        start = bar_line + beat_third(tempo)
-        length = excerpt.song_length(bar_seconds, last - start)
+        bar_line = excerpt.song_start(first, last, bar, LEAD_IN)
+        start = bar_line + excerpt.beat_third(tempo)
+        length = excerpt.song_length(bar, last - start)
         if length < excerpt.SHORTEST_SONG_SECONDS:
             continue
         start_tick, end_tick = timing.tick_at(start), timing.tick_at(start + length)
@@ -64,14 +64,10 @@ def from_file(package, path, work, loop, counted=quarters, tags=(), source_note=
         all_tags = [f"gm-{meter}", "with-drums" if drums else "no-drums"] + list(tags)
         source = f"{package}: {os.path.basename(path)}, {source_note}"
         made = [Item(name + ".wav", name, start, length, tempo, meter, all_tags, source=source)]
-        if loop and loop * bar_seconds <= length:
-            made.append(Item(f"loop-{name}-{loop}bar.wav", name, bar_line, loop * bar_seconds, tempo, meter,
+        if loop and loop * bar <= length:
+            made.append(Item(f"loop-{name}-{loop}bar.wav", name, bar_line, loop * bar, tempo, meter,
                              all_tags + ["loop"], kind="loop", bars=loop, source=source))
         cut = os.path.join(work, name + ".mid")
         timing.save_until(timing.tick_at(start + length + 2.0), cut)
         return render.Render(name, render.fluidsynth(cut), lambda seconds, made=made: made)
     return None
-
-
-def beat_third(tempo):
-    return 20.0 / tempo

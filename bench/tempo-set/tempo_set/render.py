@@ -29,10 +29,18 @@ def hydrogen(song):
     return make
 
 
-def lmms(project):
+def lmms(project, tries=3):
     def make(path):
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-        run(["lmms", "--allowroot", "render", project, "-o", path, "-f", "wav", "-s", str(RATE)], env=env)
+        # LMMS 1.2 now and then crashes as it quits a render ("QThread: Destroyed while thread is
+        # still running"); a second try renders the same.
+        for attempt in range(tries):
+            try:
+                return run(["lmms", "--allowroot", "render", project, "-o", path, "-f", "wav", "-s", str(RATE)],
+                           env=env)
+            except RuntimeError:
+                if attempt == tries - 1:
+                    raise
     return make
 
 
