@@ -174,12 +174,13 @@ class MainMenuWindow : public BWindow {
   int32 XthValue = 8;
 
   // Time Code Calc.
-  static constexpr int kTimeCodeFormatCount = 8;
+  static constexpr int kTimeCodeFormatCount = 15;
   BStringView* PlusMinusString = nullptr;
+  BStringView* RealTimeString = nullptr;  // the result's real time
   // Rows: first operand, second operand, result; columns: hours, minutes, seconds, frames.
   std::array<std::array<BTextControl*, 4>, 3> time_code_fields_{};
   // One flag per format, in menu order; 30 frames non-drop at start.
-  std::array<uint8, kTimeCodeFormatCount> FormatFlags{0, 0, 0, 1, 0, 0, 0, 0};
+  std::array<uint8, kTimeCodeFormatCount> FormatFlags{0, 0, 0, 1};
   uint8 AddFlag = 1;
 
   // Loop/Sample Calc.

@@ -80,8 +80,9 @@ inline constexpr uint32 kLoopSeconds = FourCC("lsec");
 
 // Time Code Calc: the formats in the order of the window's format flags, the operation, and the
 // fields by row (first time code, second, result) and column (hours, minutes, seconds, frames).
-inline constexpr uint32 kFormats[] = {FourCC("18fr"), FourCC("24fr"), FourCC("25fr"), FourCC("30fr"),
-                                      FourCC("drp2"), FourCC("drp4"), FourCC("75fr"), FourCC("100f")};
+inline constexpr uint32 kFormats[] = {FourCC("18fr"), FourCC("24fr"), FourCC("25fr"), FourCC("30fr"), FourCC("drp2"),
+                                      FourCC("drp4"), FourCC("75fr"), FourCC("100f"), FourCC("23fr"), FourCC("29nd"),
+                                      FourCC("48fr"), FourCC("50fr"), FourCC("59nd"), FourCC("59df"), FourCC("60fr")};
 inline constexpr uint32 kAdd = FourCC("addr");
 inline constexpr uint32 kSubtract = FourCC("subr");
 inline constexpr uint32 kTimeCodeFields[3][4] = {
