@@ -90,6 +90,10 @@ class MainMenuWindow : public BWindow {
   void HandleStretch(uint32 code);
   void HandleNoteFrequency(uint32 code);
   void MIDI2Freq(int32 note);
+  void MarkNote(int32 note);
+  void ChangeA4Reference();
+  void FundamentalTyped();
+  void ShowOvertones(float fundamental);
   void HandleTimeCode(uint32 code);
   void ProcessTimeCode();
 
@@ -172,6 +176,9 @@ class MainMenuWindow : public BWindow {
   BTextControl* XthValueTextControl = nullptr;
   BTextControl* XOvertoneTextControl = nullptr;
   int32 XthValue = 8;
+  BTextControl* A4TextControl = nullptr;
+  float A4Reference = calc::kStandardA4;
+  BStringView* CentsString = nullptr;
 
   // Time Code Calc.
   static constexpr int kTimeCodeFormatCount = 15;

@@ -100,6 +100,9 @@ inline constexpr uint32 kSecondOctalEntry = FourCC("oct2");
 
 // Note Frequency Calc.
 inline constexpr uint32 kOvertoneIndex = FourCC("xval");
+inline constexpr uint32 kA4Reference = FourCC("a4rf");
+// A frequency typed into the fundamental's field.
+inline constexpr uint32 kFundamentalEntry = FourCC("fnfq");
 // What every result field sends; the window takes it and does nothing.
 inline constexpr uint32 kFrequencyResult = FourCC("nofq");
 

@@ -19,7 +19,7 @@ constexpr ModuleLook kModules[] = {
     {codes::kLoopModule, "Tempori - Loop/Sample", 382, 320, "LoopBarsTextControl"},
     {codes::kTimeCodeModule, "Tempori - Time Code", 382, 320, "Hour1TextControl"},
     {codes::kPatchModule, "Tempori - Patch Change", 330, 260, "ZeroBasedTextControl"},
-    {codes::kFrequencyModule, "Tempori - Note Frequency", 330, 260, "FreqMenuField"},
+    {codes::kFrequencyModule, "Tempori - Note Frequency", 330, 320, "FreqMenuField"},
     {codes::kFileTempoModule, "Tempori - File Tempo", 420, 300, "FileTempoDetectedTextControl"},
 };
 
