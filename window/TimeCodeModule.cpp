@@ -106,8 +106,8 @@ void MainMenuWindow::BuildTimeCodeFields() {
   }
   // Under the result, above the panel's bottom line; empty until a result is shown. Its text is
   // what a screen reader reads.
-  RealTimeString = new BStringView(BRect(101, 263, 271, 284), "RealTimeString", "", B_FOLLOW_LEFT | B_FOLLOW_TOP,
-                                   B_WILL_DRAW);
+  RealTimeString =
+      new BStringView(BRect(101, 263, 271, 284), "RealTimeString", "", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
   RealTimeString->SetFontSize(kRealTimeSize);
   RealTimeString->SetAlignment(B_ALIGN_CENTER);
   code_panel_->AddChild(RealTimeString);

@@ -92,10 +92,10 @@ TEST(NoteFrequencyTest, TheNearestNoteAndTheCentsOfAFrequency) {
     int note;
     const char* cents;
   } cases[] = {
-      {446, 440, 69, "+23 cents"},    {440, 440, 69, "0 cents"},    {415, 440, 68, "-1 cents"},
-      {452, 440, 69, "+47 cents"},    {453.2f, 440, 70, "-49 cents"}, {466.16f, 440, 70, "0 cents"},
-      {261.63f, 440, 60, "0 cents"},  {442, 442, 69, "0 cents"},    {430, 432, 69, "-8 cents"},
-      {1e6f, 440, 127, "+7580 cents"}, {1, 440, 0, "-3638 cents"},  {8.1f, 440, 0, "-16 cents"},
+      {446, 440, 69, "+23 cents"},     {440, 440, 69, "0 cents"},      {415, 440, 68, "-1 cents"},
+      {452, 440, 69, "+47 cents"},     {453.2f, 440, 70, "-49 cents"}, {466.16f, 440, 70, "0 cents"},
+      {261.63f, 440, 60, "0 cents"},   {442, 442, 69, "0 cents"},      {430, 432, 69, "-8 cents"},
+      {1e6f, 440, 127, "+7580 cents"}, {1, 440, 0, "-3638 cents"},     {8.1f, 440, 0, "-16 cents"},
   };
   for (const auto& c : cases) {
     const calc::NearestNote nearest = calc::NoteNearest(c.frequency, c.a4);

@@ -194,9 +194,9 @@ TEST(TimeCodeTest, ExtremeFieldsStayDefinedAndInRange) {
   EXPECT_EQ(Text(Code({kMax, 0, 0, 0}, B_TIMECODE_25)), "07:00:00:00");
   EXPECT_EQ(Text(Code({kMin, 0, 0, 0}, B_TIMECODE_25)), "16:00:00:00");
   EXPECT_EQ(Text(Code({0, 0, 0, kMax}, B_TIMECODE_100)), "13:13:56:47");
-  const timecode_type types[] = {B_TIMECODE_18,     B_TIMECODE_24,           B_TIMECODE_25,        B_TIMECODE_30,
-                                 B_TIMECODE_30_DROP_2, B_TIMECODE_30_DROP_4, B_TIMECODE_75,     B_TIMECODE_100,
-                                 B_TIMECODE_23_976,    B_TIMECODE_29_97,     B_TIMECODE_48,     B_TIMECODE_50,
+  const timecode_type types[] = {B_TIMECODE_18,        B_TIMECODE_24,           B_TIMECODE_25, B_TIMECODE_30,
+                                 B_TIMECODE_30_DROP_2, B_TIMECODE_30_DROP_4,    B_TIMECODE_75, B_TIMECODE_100,
+                                 B_TIMECODE_23_976,    B_TIMECODE_29_97,        B_TIMECODE_48, B_TIMECODE_50,
                                  B_TIMECODE_59_94,     B_TIMECODE_59_94_DROP_4, B_TIMECODE_60};
   const int rates[] = {18, 24, 25, 30, 30, 30, 75, 100, 24, 30, 48, 50, 60, 60, 60};
   for (size_t i = 0; i < std::size(types); ++i) {
@@ -263,15 +263,15 @@ TEST(TimeCodeTest, Drop59AgreesWithTheSmpteConversionThroughoutTheDay) {
     const std::string label = SmpteDropFrameLabel(frame);
     BTimeCode code = Frame(int(frame), B_TIMECODE_59_94_DROP_4);
     ASSERT_EQ(Text(code), label) << "frame " << frame;
-    ASSERT_EQ(Text(Code({code.Hours(), code.Minutes(), code.Seconds(), code.Frames()}, B_TIMECODE_59_94_DROP_4) -
-                   code),
+    ASSERT_EQ(Text(Code({code.Hours(), code.Minutes(), code.Seconds(), code.Frames()}, B_TIMECODE_59_94_DROP_4) - code),
               "00:00:00:00")
         << label;
   };
   for (int64 frame = 0; frame < 2 * 36000 + 10; ++frame) check(frame);  // every frame of the first twenty minutes
   for (int64 frame = 0; frame < per_day; frame += 997) check(frame);
   for (int64 minute = 0; minute < 24 * 60; ++minute)
-    for (int64 offset = -3; offset <= 3; ++offset) check(std::clamp<int64>(minute * 3596 + minute / 10 * 4 + offset, 0, per_day - 1));
+    for (int64 offset = -3; offset <= 3; ++offset)
+      check(std::clamp<int64>(minute * 3596 + minute / 10 * 4 + offset, 0, per_day - 1));
 }
 
 TEST(TimeCodeTest, Drop59SkipsFourNumbersAMinuteButEveryTenth) {
@@ -309,16 +309,16 @@ TEST(TimeCodeTest, RealTimeIsExactForTheThousandAndOneRates) {
     Fields fields;
     int64 milliseconds;
   } cases[] = {
-      {B_TIMECODE_29_97, {1, 0, 0, 0}, 3603600},        // 108000 frames
-      {B_TIMECODE_23_976, {1, 0, 0, 0}, 3603600},       // 86400 frames
-      {B_TIMECODE_59_94, {1, 0, 0, 0}, 3603600},        // 216000 frames
-      {B_TIMECODE_30_DROP_2, {1, 0, 0, 0}, 3599996},    // 107892 × 1001 / 30000 = 3599.9964 s
-      {B_TIMECODE_59_94_DROP_4, {1, 0, 0, 0}, 3599996}, // 215784 × 1001 / 60000
-      {B_TIMECODE_30_DROP_2, {0, 10, 0, 0}, 599999},    // 17982 frames are 599.9994 s
-      {B_TIMECODE_29_97, {0, 0, 0, 1}, 33},             // 33.366... ms
-      {B_TIMECODE_29_97, {0, 0, 0, 2}, 67},             // 66.733... ms
-      {B_TIMECODE_23_976, {0, 0, 0, 1}, 42},            // 41.708... ms
-      {B_TIMECODE_59_94, {0, 0, 0, 1}, 17},             // 16.683... ms
+      {B_TIMECODE_29_97, {1, 0, 0, 0}, 3603600},         // 108000 frames
+      {B_TIMECODE_23_976, {1, 0, 0, 0}, 3603600},        // 86400 frames
+      {B_TIMECODE_59_94, {1, 0, 0, 0}, 3603600},         // 216000 frames
+      {B_TIMECODE_30_DROP_2, {1, 0, 0, 0}, 3599996},     // 107892 × 1001 / 30000 = 3599.9964 s
+      {B_TIMECODE_59_94_DROP_4, {1, 0, 0, 0}, 3599996},  // 215784 × 1001 / 60000
+      {B_TIMECODE_30_DROP_2, {0, 10, 0, 0}, 599999},     // 17982 frames are 599.9994 s
+      {B_TIMECODE_29_97, {0, 0, 0, 1}, 33},              // 33.366... ms
+      {B_TIMECODE_29_97, {0, 0, 0, 2}, 67},              // 66.733... ms
+      {B_TIMECODE_23_976, {0, 0, 0, 1}, 42},             // 41.708... ms
+      {B_TIMECODE_59_94, {0, 0, 0, 1}, 17},              // 16.683... ms
       {B_TIMECODE_29_97, {23, 59, 59, 29}, 86486400 - 33},
       {B_TIMECODE_25, {1, 2, 3, 4}, 3723160},
       {B_TIMECODE_30, {0, 0, 0, 1}, 33},
