@@ -48,7 +48,7 @@ const struct {
       {"Second2TextControl", "15"},
       {"Frame2TextControl", "15"}},
      0},
-    {codes::kPatchModule, "PatchChange.png", {{"ZeroBasedTextControl", "10"}}, 0},
+    {codes::kPatchModule, "PatchChange.png", {{"BankMsbTextControl", "2"}, {"ZeroBasedTextControl", "10"}}, 0},
     {codes::kFrequencyModule, "NoteFrequency.png", {{"NoteFreqTextControl", "446"}}, 0},
 };
 

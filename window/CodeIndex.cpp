@@ -32,8 +32,8 @@ constexpr uint32 kStretchCodes[] = {kOriginalTempo, kTargetTempo, kStretch};
 constexpr uint32 kLoopCodes[] = {kStereo,    kMono,        kLoopBars,  kBarUp,      kBarDown,
                                  kLoopTempo, kLoopSamples, kLoopBytes, kLoopSeconds};
 constexpr uint32 kOperationCodes[] = {kAdd, kSubtract};
-constexpr uint32 kPatchChangeCodes[] = {kZeroBasedEntry, kOneBasedEntry, kOctalEntry, kSecondOctalEntry,
-                                        kProgramChangeReceived};
+constexpr uint32 kPatchChangeCodes[] = {kZeroBasedEntry,        kOneBasedEntry, kOctalEntry, kSecondOctalEntry,
+                                        kProgramChangeReceived, kPatchChannel,  kBankMsb,    kBankLsb};
 constexpr uint32 kNoteFrequencyCodes[] = {kFrequencyResult, kOvertoneIndex, kA4Reference, kFundamentalEntry,
                                           kNotePlayed};
 constexpr uint32 kMidiPortCodes[] = {kPortChosen};

@@ -107,6 +107,7 @@ class MainMenuWindow : public BWindow {
 
   void ChoosePort();
   void HandlePatchChange(uint32 code);
+  void SendProgramChange(uchar program);
   void ShowFilePanel();
   void HandleAudioImport(BMessage* message);
   void StartImport(const BMessage* message);
@@ -217,6 +218,9 @@ class MainMenuWindow : public BWindow {
   BTextControl* ZeroBasedTextControl = nullptr;
   BTextControl* OneBasedTextControl = nullptr;
   BTextControl* OctTextControl = nullptr;
+  BMenuField* ChannelMenuField = nullptr;
+  BTextControl* BankMsbTextControl = nullptr;
+  BTextControl* BankLsbTextControl = nullptr;
 
   // Audio import.
   std::unique_ptr<BFilePanel> FilePanel;  // from the first time it is shown

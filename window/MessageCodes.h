@@ -97,6 +97,10 @@ inline constexpr uint32 kOneBasedEntry = FourCC("0128");
 inline constexpr uint32 kOctalEntry = FourCC("octl");
 // The module's, and does nothing.
 inline constexpr uint32 kSecondOctalEntry = FourCC("oct2");
+// The channel and the bank of the program changes sent, read when one is sent.
+inline constexpr uint32 kPatchChannel = FourCC("pchn");
+inline constexpr uint32 kBankMsb = FourCC("bmsb");
+inline constexpr uint32 kBankLsb = FourCC("blsb");
 
 // Note Frequency Calc.
 inline constexpr uint32 kOvertoneIndex = FourCC("xval");

@@ -18,7 +18,7 @@ constexpr ModuleLook kModules[] = {
     {codes::kStretchModule, "Tempori - Time Stretch", 330, 320, "StretchOrigTextControl"},
     {codes::kLoopModule, "Tempori - Loop/Sample", 382, 320, "LoopBarsTextControl"},
     {codes::kTimeCodeModule, "Tempori - Time Code", 382, 320, "Hour1TextControl"},
-    {codes::kPatchModule, "Tempori - Patch Change", 330, 260, "ZeroBasedTextControl"},
+    {codes::kPatchModule, "Tempori - Patch Change", 330, 320, "ZeroBasedTextControl"},
     {codes::kFrequencyModule, "Tempori - Note Frequency", 330, 320, "FreqMenuField"},
     {codes::kFileTempoModule, "Tempori - File Tempo", 420, 300, "FileTempoDetectedTextControl"},
 };

@@ -6,6 +6,8 @@ void BMidi::NoteOn(uchar, uchar, uchar, uint32) {}
 
 void BMidi::ProgramChange(uchar, uchar, uint32) {}
 
+void BMidi::ControlChange(uchar, uchar, uchar, uint32) {}
+
 status_t BMidi::Start() {
   std::lock_guard lock(mutex_);
   if (run_thread_.joinable()) return B_OK;

@@ -22,6 +22,7 @@ class BMidi {
   // One hook per event; by default they do nothing.
   virtual void NoteOn(uchar channel, uchar note, uchar velocity, uint32 time = B_NOW);
   virtual void ProgramChange(uchar channel, uchar programNumber, uint32 time = B_NOW);
+  virtual void ControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32 time = B_NOW);
 
   // Runs Run() on a thread of its own until Stop(), which waits for it to return.
   virtual status_t Start();

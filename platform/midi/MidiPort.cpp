@@ -12,6 +12,7 @@ using platform::OthersPorts;
 namespace {
 
 constexpr uchar kNoteOn = 0x90;
+constexpr uchar kControlChange = 0xB0;
 constexpr uchar kProgramChange = 0xC0;
 
 bool IsDataByte(uchar byte) { return byte < 0x80; }
@@ -99,6 +100,13 @@ void BMidiPort::ProgramChange(uchar channel, uchar programNumber, uint32) {
   if (channel < 1 || channel > 16 || !IsDataByte(programNumber)) return;
   if (!Usable() || !connection_->Talking()) return;
   const uchar event[] = {uchar(kProgramChange | (channel - 1)), programNumber};
+  connection_->Send(event, sizeof event);
+}
+
+void BMidiPort::ControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32) {
+  if (channel < 1 || channel > 16 || !IsDataByte(controlNumber) || !IsDataByte(controlValue)) return;
+  if (!Usable() || !connection_->Talking()) return;
+  const uchar event[] = {uchar(kControlChange | (channel - 1)), controlNumber, controlValue};
   connection_->Send(event, sizeof event);
 }
 
