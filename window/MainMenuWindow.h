@@ -9,6 +9,7 @@
 #include "calc/NoteFrequency.h"
 #include "calc/NoteLength.h"
 #include "calc/NoteTable.h"
+#include "calc/TapAverage.h"
 #include "calc/TapTempo.h"
 #include "midi/MidiFunctions.h"
 #include "platform/interface/Window.h"
@@ -66,6 +67,7 @@ class MainMenuWindow : public BWindow {
   void BuildModuleOf(CodeOwner owner);
   void BuildEveryView() override;
   void BuildTapTempoControls();
+  void BuildTapAverageControls();
   void BuildNoteLengthControls();
   void BuildDelayControls();
   void BuildStretchControls();
@@ -164,6 +166,8 @@ class MainMenuWindow : public BWindow {
   // Tap tempo. A last tap time of 0 means no tap yet.
   calc::TapMode tap_mode_ = calc::TapMode::kSingleInterval;
   bigtime_t last_tap_time_ = 0;
+  calc::TapAverage tap_average_;
+  BStringView* TapCountString = nullptr;  // how many taps the average holds
 
   // Delay Calc: DelayBpmTextControl, DelayFreqTextControl, DelayTextControl.
   TwoInputFields delay_fields_;

@@ -54,6 +54,7 @@ inline constexpr uint32 kTripletSixtyFourth = FourCC("tsxy");
 inline constexpr uint32 kTap = FourCC("tap1");
 inline constexpr uint32 kSingleMode = FourCC("sgrd");
 inline constexpr uint32 kMeanMode = FourCC("mnrd");
+inline constexpr uint32 kAverageMode = FourCC("avrd");
 
 // Delay Calc.
 inline constexpr uint32 kDelayTempo = FourCC("dbpm");
