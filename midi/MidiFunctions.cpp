@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "calc/NoteTable.h"
+#include "platform/kernel/OS.h"
 #include "platform/midi/MidiPort.h"
 
 namespace {
@@ -34,7 +35,27 @@ MidiMonitor::MidiMonitor(const BMessenger& target) : target_(target) {}
 
 void MidiMonitor::NoteOn(uchar, uchar note, uchar velocity, uint32) {
   if (velocity == 0 || note >= calc::kNoteCount) return;
+  if (tap_trigger_ == note) AnnounceTap();
   Announce(note_, note, kNotePlayed);
+}
+
+void MidiMonitor::ControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32) {
+  constexpr uchar kSustainPedal = 64;
+  constexpr uchar kPedalDown = 64;
+  if (controlNumber != kSustainPedal || channel < 1 || size_t(channel) > pedal_.size()) return;
+  const uchar before = pedal_[channel - 1].exchange(controlValue);
+  if (tap_trigger_ == kSustainPedalTap && before < kPedalDown && controlValue >= kPedalDown) AnnounceTap();
+}
+
+bigtime_t MidiMonitor::GetTapTime() {
+  tap_announced_ = false;
+  return tap_time_;
+}
+
+// Taps come at a player's pace; one that arrives while the last still waits replaces it.
+void MidiMonitor::AnnounceTap() {
+  tap_time_ = system_time();
+  if (!tap_announced_.exchange(true)) target_.SendMessage(kMidiTap);
 }
 
 void MidiMonitor::ProgramChange(uchar, uchar programNumber, uint32) {

@@ -26,7 +26,7 @@ constexpr uint32 kNoteLengthCodes[] = {
     kDottedHalf, kDottedQuarter, kDottedEighth, kDottedSixteenth, kDottedThirtySecond, kDottedSixtyFourth,
     kTripletHalf, kTripletQuarter, kTripletEighth, kTripletSixteenth, kTripletThirtySecond, kTripletSixtyFourth};
 // clang-format on
-constexpr uint32 kTapTempoCodes[] = {kTap, kSingleMode, kMeanMode, kAverageMode};
+constexpr uint32 kTapTempoCodes[] = {kTap, kSingleMode, kMeanMode, kAverageMode, kMidiTapChoice, kMidiTap};
 constexpr uint32 kDelayCodes[] = {kDelayTempo, kBeatFrequency, kDelayTime};
 constexpr uint32 kStretchCodes[] = {kOriginalTempo, kTargetTempo, kStretch};
 constexpr uint32 kLoopCodes[] = {kStereo,    kMono,        kLoopBars,  kBarUp,      kBarDown,

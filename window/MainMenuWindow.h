@@ -67,7 +67,8 @@ class MainMenuWindow : public BWindow {
   void BuildModuleOf(CodeOwner owner);
   void BuildEveryView() override;
   void BuildTapTempoControls();
-  void BuildTapAverageControls();
+  void BuildTapBoxControls();
+  int32 MidiTapTrigger() const;
   void BuildNoteLengthControls();
   void BuildDelayControls();
   void BuildStretchControls();
@@ -87,7 +88,7 @@ class MainMenuWindow : public BWindow {
   void RecomputeNoteLengths();
   void ReverseNoteLengthEdit(int row);
   void HandleTapTempo(uint32 code);
-  void Tap();
+  void Tap(bigtime_t now);
   void HandleDelay(uint32 code);
   void HandleStretch(uint32 code);
   void HandleNoteFrequency(uint32 code);
@@ -168,6 +169,7 @@ class MainMenuWindow : public BWindow {
   bigtime_t last_tap_time_ = 0;
   calc::TapAverage tap_average_;
   BStringView* TapCountString = nullptr;  // how many taps the average holds
+  BMenuField* MidiTapMenuField = nullptr;
 
   // Delay Calc: DelayBpmTextControl, DelayFreqTextControl, DelayTextControl.
   TwoInputFields delay_fields_;

@@ -50,7 +50,7 @@ void MainMenuWindow::BuildModule(uint32 module_code) {
     case codes::kNoteLengthModule:
       BuildTapTempoControls();
       BuildNoteLengthControls();
-      BuildTapAverageControls();
+      BuildTapBoxControls();
       break;
     case codes::kDelayModule:
       BuildDelayControls();

@@ -22,6 +22,7 @@ void MainMenuWindow::SetUpMidi() {
     port_menu_->ItemAt(0)->SetMarked(true);
   }
   monitor_ = std::make_unique<MidiMonitor>(BMessenger(this));
+  monitor_->SetTapTrigger(MidiTapTrigger());
   midi_port_->Connect(monitor_.get());
   midi_port_->Start();
 }

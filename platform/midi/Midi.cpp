@@ -50,3 +50,8 @@ void BMidi::SprayProgramChange(uchar channel, uchar programNumber, uint32 time) 
   std::lock_guard lock(mutex_);
   for (BMidi* consumer : consumers_) consumer->ProgramChange(channel, programNumber, time);
 }
+
+void BMidi::SprayControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32 time) const {
+  std::lock_guard lock(mutex_);
+  for (BMidi* consumer : consumers_) consumer->ControlChange(channel, controlNumber, controlValue, time);
+}

@@ -40,6 +40,7 @@ class BMidi {
   // Hand an event to every connected consumer, on the calling thread.
   void SprayNoteOn(uchar channel, uchar note, uchar velocity, uint32 time) const;
   void SprayProgramChange(uchar channel, uchar programNumber, uint32 time) const;
+  void SprayControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32 time) const;
 
  private:
   mutable std::mutex mutex_;

@@ -121,4 +121,6 @@ void BMidiPort::Deliver(const unsigned char* bytes, size_t size, void* target) {
     port->SprayNoteOn(channel, bytes[1], bytes[2], NowInMilliseconds());
   else if (kind == kProgramChange)
     port->SprayProgramChange(channel, bytes[1], NowInMilliseconds());
+  else if (kind == kControlChange && size >= 3 && IsDataByte(bytes[2]))
+    port->SprayControlChange(channel, bytes[1], bytes[2], NowInMilliseconds());
 }

@@ -9,7 +9,7 @@
 #include "platform/midi/Midi.h"
 #include "platform/midi/MidiSystem.h"
 
-// A MIDI port of the machine. Started, it passes every note-on and program change that arrives
+// A MIDI port of the machine. Started, it passes every note-on, program and control change that arrives
 // at the open port on to its consumers, on the MIDI system's own thread. Events given to its
 // own hooks go out through the output of the same device.
 class BMidiPort : public BMidi {

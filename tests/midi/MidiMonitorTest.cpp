@@ -6,8 +6,10 @@
 
 #include "calc/NoteTable.h"
 #include "midi/MidiFunctions.h"
+#include "platform/Testing.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Window.h"
+#include "platform/kernel/OS.h"
 #include "platform/midi/MidiPort.h"
 #include "tests/midi/FakeKeyboard.h"
 #include "tests/midi/JackServer.h"
@@ -23,11 +25,13 @@ class NumberRecordingWindow : public RecordingWindow {
   MidiMonitor* monitor = nullptr;
   std::vector<int32> notes;
   std::vector<int32> programs;
+  std::vector<bigtime_t> taps;
 
  protected:
   void Noted(BMessage* message) override {
     if (message->what == FourCC("nton")) notes.push_back(monitor->GetNoteNum());
     if (message->what == FourCC("pchg")) programs.push_back(monitor->GetProgNum());
+    if (message->what == FourCC("mtap")) taps.push_back(monitor->GetTapTime());
   }
 };
 
@@ -129,6 +133,67 @@ TEST_F(MidiMonitorTest, EventsForAClosedWindowAreDropped) {
   RunUntilIdle();
   EXPECT_EQ(monitor_->GetProgNum(), 5);
   EXPECT_EQ(app_->CountWindows(), 0);
+}
+
+MidiBytes Controller(int channel, int controller, int value) {
+  return {static_cast<unsigned char>(0xB0 + channel - 1), static_cast<unsigned char>(controller),
+          static_cast<unsigned char>(value)};
+}
+
+// Played on a real port; the taps carry the time they arrived at, on the test's clock.
+TEST_F(MidiMonitorTest, TheSustainPedalTapsWhenItGoesDownAndOnlyWhenItIsTheTrigger) {
+  ConnectKeyboard();
+  SetTestClock(1000000);
+  PlayThenSentinel({Controller(1, 64, 127), Controller(1, 64, 0)});
+  EXPECT_TRUE(window_->taps.empty());  // no trigger at first
+
+  monitor_->SetTapTrigger(kSustainPedalTap);
+  const struct {
+    MidiBytes event;
+    bool taps;
+  } events[] = {
+      {Controller(1, 64, 64), true},                                    // rising past 63
+      {Controller(1, 64, 127), false},                                  // still down
+      {Controller(1, 64, 63), false},                                   // up
+      {Controller(1, 64, 100), true},  {Controller(2, 64, 100), true},  // each channel's pedal
+      {Controller(1, 65, 127), false},                                  // another controller
+      {Controller(1, 64, 0), false},   {NoteOn(1, 60, 100), false},    {Controller(1, 64, 127), true},
+  };
+  for (const auto& e : events) {
+    window_->taps.clear();
+    window_->programs.clear();
+    AdvanceTestClock(250000);
+    PlayThenSentinel({e.event});
+    EXPECT_EQ(window_->taps, e.taps ? std::vector<bigtime_t>{system_time()} : std::vector<bigtime_t>{})
+        << int(e.event[0]) << " " << int(e.event[1]) << " " << int(e.event[2]);
+  }
+  UseRealClock();
+}
+
+TEST_F(MidiMonitorTest, TheTriggerNoteTapsAndIsStillPlayed) {
+  ConnectKeyboard();
+  monitor_->SetTapTrigger(36);
+  PlayThenSentinel({NoteOn(10, 36, 100), NoteOn(10, 36, 0), NoteOn(10, 37, 100), Controller(1, 64, 127)});
+  EXPECT_EQ(window_->taps.size(), 1u);
+  EXPECT_EQ(window_->notes.back(), 37);
+  monitor_->SetTapTrigger(kNoMidiTap);
+  window_->taps.clear();
+  window_->programs.clear();
+  PlayThenSentinel({NoteOn(10, 36, 100)});
+  EXPECT_TRUE(window_->taps.empty());
+}
+
+TEST_F(MidiMonitorTest, TapsWhileOneWaitsAreFoldedIntoItWithTheLatestTime) {
+  monitor_->SetTapTrigger(kSustainPedalTap);
+  SetTestClock(5000000);
+  for (int press = 0; press < 100; ++press) {
+    AdvanceTestClock(1000);
+    monitor_->ControlChange(1, 64, 127, 0);
+    monitor_->ControlChange(1, 64, 0, 0);
+  }
+  RunUntilIdle();
+  EXPECT_EQ(window_->taps, (std::vector<bigtime_t>{5100000}));
+  UseRealClock();
 }
 
 }  // namespace
