@@ -47,6 +47,31 @@ void MidiMonitor::ControlChange(uchar channel, uchar controlNumber, uchar contro
   if (tap_trigger_ == kSustainPedalTap && before < kPedalDown && controlValue >= kPedalDown) AnnounceTap();
 }
 
+void MidiMonitor::TimingClock(bigtime_t time) {
+  constexpr bigtime_t kClockPause = 250000;
+  if (!follow_clock_) return;
+  const bigtime_t last = ticks_[(tick_count_ + ticks_.size() - 1) % ticks_.size()];
+  if (restart_clock_.exchange(false) || (tick_count_ > 0 && (time - last > kClockPause || time <= last)))
+    tick_count_ = 0;
+  ticks_[tick_count_ % ticks_.size()] = time;
+  ++tick_count_;
+  if (tick_count_ < ticks_.size()) return;
+  // The tick a beat ago is the one the next tick overwrites.
+  const bigtime_t beat = time - ticks_[tick_count_ % ticks_.size()];
+  clock_tempo_ = float(60e6 / double(beat));
+  if (!clock_announced_.exchange(true)) target_.SendMessage(kClockTempo);
+}
+
+void MidiMonitor::SetFollowClock(bool follow) {
+  restart_clock_ = true;
+  follow_clock_ = follow;
+}
+
+float MidiMonitor::GetClockTempo() {
+  clock_announced_ = false;
+  return clock_tempo_;
+}
+
 bigtime_t MidiMonitor::GetTapTime() {
   tap_announced_ = false;
   return tap_time_;

@@ -17,6 +17,8 @@ inline constexpr uint32 kNotePlayed = FourCC("nton");
 inline constexpr uint32 kProgramChangeReceived = FourCC("pchg");
 // A tap of the tempo from the MIDI input; its time is read from the monitor.
 inline constexpr uint32 kMidiTap = FourCC("mtap");
+// The tempo of the MIDI clock coming in changed; it is read from the monitor.
+inline constexpr uint32 kClockTempo = FourCC("mclk");
 
 // What taps the tempo from the MIDI input: nothing, the sustain pedal, or a note 0 to 127.
 inline constexpr int32 kNoMidiTap = -1;
@@ -51,6 +53,14 @@ class MidiMonitor : public BMidi {
   // channel) taps when the pedal is the trigger; so does the trigger note, besides being played.
   void ControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32 time) override;
 
+  // While following, a tick of MIDI clock measures the tempo over the last beat (24 ticks) and
+  // sends kClockTempo; a pause of more than a quarter of a second starts the count afresh.
+  void TimingClock(bigtime_t time) override;
+  // Off at first; turning it on starts afresh. Any thread.
+  void SetFollowClock(bool follow);
+  // The tempo of the last beat in beats per minute; reading it lets the next tick send again.
+  float GetClockTempo();
+
   // What taps from now on; off at first. Any thread.
   void SetTapTrigger(int32 trigger) { tap_trigger_ = trigger; }
   // The time (system_time()) of the last tap, taken when it arrived; reading it lets the next
@@ -80,5 +90,13 @@ class MidiMonitor : public BMidi {
   std::atomic<bool> tap_announced_ = false;
   // The last value of the sustain pedal on each channel; released at first.
   std::array<std::atomic<uint8>, 16> pedal_{};
+  // The clock: the times of the last beat's ticks, in a ring, on the MIDI system's thread only.
+  static constexpr size_t kTicksPerBeat = 24;
+  std::array<bigtime_t, kTicksPerBeat + 1> ticks_{};
+  size_t tick_count_ = 0;
+  std::atomic<bool> follow_clock_ = false;
+  std::atomic<bool> restart_clock_ = false;
+  std::atomic<float> clock_tempo_ = 0;
+  std::atomic<bool> clock_announced_ = false;
   BMessenger target_;
 };

@@ -27,6 +27,7 @@ constexpr uint32 kNoteLengthCodes[] = {
     kTripletHalf, kTripletQuarter, kTripletEighth, kTripletSixteenth, kTripletThirtySecond, kTripletSixtyFourth};
 // clang-format on
 constexpr uint32 kTapTempoCodes[] = {kTap, kSingleMode, kMeanMode, kAverageMode, kMidiTapChoice, kMidiTap};
+constexpr uint32 kMidiClockCodes[] = {kFollowClock, kClockTempo};
 constexpr uint32 kDelayCodes[] = {kDelayTempo, kBeatFrequency, kDelayTime};
 constexpr uint32 kStretchCodes[] = {kOriginalTempo, kTargetTempo, kStretch};
 constexpr uint32 kLoopCodes[] = {kStereo,    kMono,        kLoopBars,  kBarUp,      kBarDown,
@@ -50,6 +51,7 @@ constexpr Entry kIndex[] = {
     {CodeOwner::kShell, kShellCodes},
     {CodeOwner::kNoteLength, kNoteLengthCodes},
     {CodeOwner::kTapTempo, kTapTempoCodes},
+    {CodeOwner::kMidiClock, kMidiClockCodes},
     {CodeOwner::kDelay, kDelayCodes},
     {CodeOwner::kStretch, kStretchCodes},
     {CodeOwner::kLoop, kRates},

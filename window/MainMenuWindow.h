@@ -22,6 +22,7 @@
 #include "window/TwoInputModule.h"
 
 class BButton;
+class BCheckBox;
 class BFile;
 class BFilePanel;
 class BMenu;
@@ -68,6 +69,8 @@ class MainMenuWindow : public BWindow {
   void BuildEveryView() override;
   void BuildTapTempoControls();
   void BuildTapBoxControls();
+  void BuildMidiClockControls();
+  void HandleMidiClock(uint32 code);
   int32 MidiTapTrigger() const;
   void BuildNoteLengthControls();
   void BuildDelayControls();
@@ -170,6 +173,7 @@ class MainMenuWindow : public BWindow {
   calc::TapAverage tap_average_;
   BStringView* TapCountString = nullptr;  // how many taps the average holds
   BMenuField* MidiTapMenuField = nullptr;
+  BCheckBox* FollowClockCheckBox = nullptr;  // off at first
 
   // Delay Calc: DelayBpmTextControl, DelayFreqTextControl, DelayTextControl.
   TwoInputFields delay_fields_;

@@ -55,6 +55,8 @@ inline constexpr uint32 kTap = FourCC("tap1");
 inline constexpr uint32 kSingleMode = FourCC("sgrd");
 inline constexpr uint32 kMeanMode = FourCC("mnrd");
 inline constexpr uint32 kAverageMode = FourCC("avrd");
+// MIDI clock; the tempo it brings is the MIDI monitor's code.
+inline constexpr uint32 kFollowClock = FourCC("fclk");
 // What taps from the MIDI input was chosen; the tap itself is the MIDI monitor's.
 inline constexpr uint32 kMidiTapChoice = FourCC("mtpc");
 

@@ -51,6 +51,7 @@ void MainMenuWindow::BuildModule(uint32 module_code) {
       BuildTapTempoControls();
       BuildNoteLengthControls();
       BuildTapBoxControls();
+      BuildMidiClockControls();
       break;
     case codes::kDelayModule:
       BuildDelayControls();

@@ -1,4 +1,5 @@
 #include "platform/app/Message.h"
+#include "platform/interface/CheckBox.h"
 #include "platform/interface/Menu.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/midi/MidiPort.h"
@@ -23,6 +24,7 @@ void MainMenuWindow::SetUpMidi() {
   }
   monitor_ = std::make_unique<MidiMonitor>(BMessenger(this));
   monitor_->SetTapTrigger(MidiTapTrigger());
+  monitor_->SetFollowClock(FollowClockCheckBox->Value() == B_CONTROL_ON);
   midi_port_->Connect(monitor_.get());
   midi_port_->Start();
 }

@@ -2,10 +2,18 @@
 
 #include <alsa/asoundlib.h>
 
+#include <chrono>
+#include <cstdint>
+
 namespace platform {
 namespace {
 
 void IgnoreRtMidiError(RtMidiError::Type, const std::string&, void*) {}
+
+int64_t NowInMicroseconds() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 // RtMidi reports a sequencer it cannot open on stderr before it throws, so ask first.
 bool AlsaSequencerOpens() {
@@ -34,11 +42,12 @@ AlsaMidiConnection::AlsaMidiConnection(MidiReceiver receiver, void* context)
   input_.setErrorCallback(IgnoreRtMidiError);
   output_.setErrorCallback(IgnoreRtMidiError);
   input_.setCallback(Forward, this);
+  input_.ignoreTypes(true, false, true);  // MIDI clock comes through; system exclusive and sensing do not
 }
 
 void AlsaMidiConnection::Forward(double, std::vector<unsigned char>* bytes, void* connection) {
   auto* self = static_cast<AlsaMidiConnection*>(connection);
-  if (!bytes->empty()) self->receiver_(bytes->data(), bytes->size(), self->context_);
+  if (!bytes->empty()) self->receiver_(bytes->data(), bytes->size(), NowInMicroseconds(), self->context_);
 }
 
 std::vector<std::string> AlsaMidiConnection::Names(RtMidi& side) {

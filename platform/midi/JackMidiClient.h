@@ -47,6 +47,12 @@ class JackMidiClient : public MidiConnection {
     jack_ringbuffer_t* outgoing = nullptr;
     std::unique_ptr<MidiInbox> incoming;  // none without an input port and a receiver
     std::atomic<bool> silenced = false;
+    // The frames since the first cycle, at the server's rate, for the time of an event.
+    jack_client_t* client = nullptr;
+    jack_nframes_t rate = 48000;
+    jack_nframes_t last_cycle_start = 0;
+    int64_t frames = -1;  // none before the first cycle
+    int64_t EventTime(jack_nframes_t offset) const;
     ~Cycle();
   };
 

@@ -8,6 +8,8 @@ void BMidi::ProgramChange(uchar, uchar, uint32) {}
 
 void BMidi::ControlChange(uchar, uchar, uchar, uint32) {}
 
+void BMidi::TimingClock(bigtime_t) {}
+
 status_t BMidi::Start() {
   std::lock_guard lock(mutex_);
   if (run_thread_.joinable()) return B_OK;
@@ -54,4 +56,9 @@ void BMidi::SprayProgramChange(uchar channel, uchar programNumber, uint32 time) 
 void BMidi::SprayControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32 time) const {
   std::lock_guard lock(mutex_);
   for (BMidi* consumer : consumers_) consumer->ControlChange(channel, controlNumber, controlValue, time);
+}
+
+void BMidi::SprayTimingClock(bigtime_t time) const {
+  std::lock_guard lock(mutex_);
+  for (BMidi* consumer : consumers_) consumer->TimingClock(time);
 }

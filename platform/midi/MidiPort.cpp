@@ -13,6 +13,7 @@ namespace {
 
 constexpr uchar kNoteOn = 0x90;
 constexpr uchar kControlChange = 0xB0;
+constexpr uchar kTimingClock = 0xF8;
 constexpr uchar kProgramChange = 0xC0;
 
 bool IsDataByte(uchar byte) { return byte < 0x80; }
@@ -111,10 +112,12 @@ void BMidiPort::ControlChange(uchar channel, uchar controlNumber, uchar controlV
 }
 
 // On the MIDI system's thread.
-void BMidiPort::Deliver(const unsigned char* bytes, size_t size, void* target) {
+void BMidiPort::Deliver(const unsigned char* bytes, size_t size, int64_t time, void* target) {
   auto* port = static_cast<BMidiPort*>(target);
   std::lock_guard lock(port->delivery_mutex_);
-  if (!port->delivering_ || size < 2 || !IsDataByte(bytes[1])) return;
+  if (!port->delivering_) return;
+  if (size == 1 && bytes[0] == kTimingClock) port->SprayTimingClock(time);
+  if (size < 2 || !IsDataByte(bytes[1])) return;
   const uchar kind = bytes[0] & 0xF0;
   const uchar channel = uchar((bytes[0] & 0x0F) + 1);
   if (kind == kNoteOn && size >= 3 && IsDataByte(bytes[2]))

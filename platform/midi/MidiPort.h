@@ -9,9 +9,9 @@
 #include "platform/midi/Midi.h"
 #include "platform/midi/MidiSystem.h"
 
-// A MIDI port of the machine. Started, it passes every note-on, program and control change that arrives
-// at the open port on to its consumers, on the MIDI system's own thread. Events given to its
-// own hooks go out through the output of the same device.
+// A MIDI port of the machine. Started, it passes every note-on, program and control change and
+// clock tick that arrives at the open port on to its consumers, on the MIDI system's own thread.
+// Events given to its own hooks go out through the output of the same device.
 class BMidiPort : public BMidi {
  public:
   // Opens the named port, when a name is given.
@@ -41,7 +41,7 @@ class BMidiPort : public BMidi {
   void ControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32 time = B_NOW) override;
 
  private:
-  static void Deliver(const unsigned char* bytes, size_t size, void* port);
+  static void Deliver(const unsigned char* bytes, size_t size, int64_t time, void* port);
   bool Usable() const;
   // Other programs' and devices' ports that feed an input.
   std::vector<std::string> Sources();

@@ -27,7 +27,7 @@ void FakeKeyboard::ClearReceived() {
   received_.clear();
 }
 
-void FakeKeyboard::Record(const unsigned char* bytes, size_t size, void* keyboard) {
+void FakeKeyboard::Record(const unsigned char* bytes, size_t size, int64_t, void* keyboard) {
   auto* self = static_cast<FakeKeyboard*>(keyboard);
   std::lock_guard lock(self->mutex_);
   self->received_.emplace_back(bytes, bytes + size);

@@ -23,7 +23,7 @@ class FakeKeyboard {
   void ClearReceived();
 
  private:
-  static void Record(const unsigned char* bytes, size_t size, void* keyboard);
+  static void Record(const unsigned char* bytes, size_t size, int64_t time, void* keyboard);
 
   std::string device_;
   // Before the clients, which record into them until they are closed.

@@ -26,12 +26,14 @@ class NumberRecordingWindow : public RecordingWindow {
   std::vector<int32> notes;
   std::vector<int32> programs;
   std::vector<bigtime_t> taps;
+  std::vector<float> clock_tempi;
 
  protected:
   void Noted(BMessage* message) override {
     if (message->what == FourCC("nton")) notes.push_back(monitor->GetNoteNum());
     if (message->what == FourCC("pchg")) programs.push_back(monitor->GetProgNum());
     if (message->what == FourCC("mtap")) taps.push_back(monitor->GetTapTime());
+    if (message->what == FourCC("mclk")) clock_tempi.push_back(monitor->GetClockTempo());
   }
 };
 
@@ -194,6 +196,44 @@ TEST_F(MidiMonitorTest, TapsWhileOneWaitsAreFoldedIntoItWithTheLatestTime) {
   RunUntilIdle();
   EXPECT_EQ(window_->taps, (std::vector<bigtime_t>{5100000}));
   UseRealClock();
+}
+
+// Ticks handed straight to the monitor, at the times given: each beat's tempo is read once the
+// window handles its message.
+TEST_F(MidiMonitorTest, TheClocksTempoIsThatOfItsLastBeatAndOnlyWhileFollowing) {
+  bigtime_t time = 1'000'000;
+  auto tick = [&](bigtime_t gap, int count) {
+    for (int i = 0; i < count; ++i) monitor_->TimingClock(time += gap);
+    RunUntilIdle();
+  };
+  tick(20833, 48);
+  EXPECT_TRUE(window_->clock_tempi.empty());  // not following
+  monitor_->SetFollowClock(true);
+  tick(20833, 24);  // the first tick starts the beat
+  EXPECT_TRUE(window_->clock_tempi.empty());
+  tick(20833, 1);
+  ASSERT_EQ(window_->clock_tempi.size(), 1u);
+  EXPECT_FLOAT_EQ(window_->clock_tempi.back(), float(60e6 / (24 * 20833.0)));
+  // A beat of 12 ticks of 25 ms and 12 of 20: the mean of the beat, not of the last tick.
+  tick(25000, 12);
+  tick(20000, 12);
+  EXPECT_FLOAT_EQ(window_->clock_tempi.back(), float(60e6 / 540000.0));
+  // A pause (the clock stopped) starts the count afresh: a full beat is needed again.
+  window_->clock_tempi.clear();
+  tick(300000, 1);
+  tick(10000, 23);
+  EXPECT_TRUE(window_->clock_tempi.empty());
+  tick(10000, 1);
+  ASSERT_EQ(window_->clock_tempi.size(), 1u);
+  EXPECT_FLOAT_EQ(window_->clock_tempi.back(), 250.0f);
+  // Ticks while the message waits are folded into it.
+  for (int i = 0; i < 100; ++i) monitor_->TimingClock(time += 12500);
+  RunUntilIdle();
+  EXPECT_EQ(window_->clock_tempi.size(), 2u);
+  EXPECT_FLOAT_EQ(window_->clock_tempi.back(), 200.0f);
+  monitor_->SetFollowClock(false);
+  tick(20833, 48);
+  EXPECT_EQ(window_->clock_tempi.size(), 2u);
 }
 
 }  // namespace
