@@ -27,7 +27,7 @@ constexpr uint32 kNoteLengthCodes[] = {
     kTripletHalf, kTripletQuarter, kTripletEighth, kTripletSixteenth, kTripletThirtySecond, kTripletSixtyFourth};
 // clang-format on
 constexpr uint32 kTapTempoCodes[] = {kTap, kSingleMode, kMeanMode, kAverageMode, kMidiTapChoice, kMidiTap};
-constexpr uint32 kMidiClockCodes[] = {kFollowClock, kClockTempo};
+constexpr uint32 kMidiClockCodes[] = {kFollowClock, kClockTempo, kSendClock};
 constexpr uint32 kDelayCodes[] = {kDelayTempo, kBeatFrequency, kDelayTime};
 constexpr uint32 kStretchCodes[] = {kOriginalTempo, kTargetTempo, kStretch};
 constexpr uint32 kLoopCodes[] = {kStereo,    kMono,        kLoopBars,  kBarUp,      kBarDown,

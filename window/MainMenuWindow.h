@@ -71,6 +71,7 @@ class MainMenuWindow : public BWindow {
   void BuildTapBoxControls();
   void BuildMidiClockControls();
   void HandleMidiClock(uint32 code);
+  void SendClockAtShownTempo();
   int32 MidiTapTrigger() const;
   void BuildNoteLengthControls();
   void BuildDelayControls();
@@ -174,6 +175,7 @@ class MainMenuWindow : public BWindow {
   BStringView* TapCountString = nullptr;  // how many taps the average holds
   BMenuField* MidiTapMenuField = nullptr;
   BCheckBox* FollowClockCheckBox = nullptr;  // off at first
+  BCheckBox* SendClockCheckBox = nullptr;    // off at first
 
   // Delay Calc: DelayBpmTextControl, DelayFreqTextControl, DelayTextControl.
   TwoInputFields delay_fields_;

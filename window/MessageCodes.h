@@ -57,6 +57,7 @@ inline constexpr uint32 kMeanMode = FourCC("mnrd");
 inline constexpr uint32 kAverageMode = FourCC("avrd");
 // MIDI clock; the tempo it brings is the MIDI monitor's code.
 inline constexpr uint32 kFollowClock = FourCC("fclk");
+inline constexpr uint32 kSendClock = FourCC("sclk");
 // What taps from the MIDI input was chosen; the tap itself is the MIDI monitor's.
 inline constexpr uint32 kMidiTapChoice = FourCC("mtpc");
 

@@ -25,6 +25,7 @@ void MainMenuWindow::SetUpMidi() {
   monitor_ = std::make_unique<MidiMonitor>(BMessenger(this));
   monitor_->SetTapTrigger(MidiTapTrigger());
   monitor_->SetFollowClock(FollowClockCheckBox->Value() == B_CONTROL_ON);
+  SendClockAtShownTempo();
   midi_port_->Connect(monitor_.get());
   midi_port_->Start();
 }

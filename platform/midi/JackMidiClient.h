@@ -38,10 +38,22 @@ class JackMidiClient : public MidiConnection {
   bool Talking() const override;
   // Queued for the next cycle; whatever does not fit into a cycle goes out in the ones after.
   void Send(const unsigned char* bytes, size_t size) override;
+  // Made on the process thread: each tick lies at its frame.
+  void SendClock(double bpm) override { cycle_->clock.wanted = bpm; }
 
  private:
+  // The clock sent: the tempo asked for, and on the process thread what it is making.
+  struct Clock {
+    std::atomic<double> wanted = 0;
+    bool running = false;
+    double tempo = 0;
+    double next_tick = 0;  // frames from the start of the cycle
+    long ticks = 0;
+    void Make(void* buffer, jack_nframes_t frames, jack_nframes_t rate);
+  };
   // What the process thread uses; it outlives the client when a gone server keeps that open.
   struct Cycle {
+    Clock clock;
     jack_port_t* input = nullptr;
     jack_port_t* output = nullptr;
     jack_ringbuffer_t* outgoing = nullptr;

@@ -111,6 +111,10 @@ void BMidiPort::ControlChange(uchar channel, uchar controlNumber, uchar controlV
   connection_->Send(event, sizeof event);
 }
 
+void BMidiPort::SendClock(double bpm) {
+  if (Usable()) connection_->SendClock(bpm);
+}
+
 // On the MIDI system's thread.
 void BMidiPort::Deliver(const unsigned char* bytes, size_t size, int64_t time, void* target) {
   auto* port = static_cast<BMidiPort*>(target);

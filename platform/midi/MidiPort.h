@@ -37,6 +37,9 @@ class BMidiPort : public BMidi {
   // Sent at once; nothing is sent while no port is open or the device has no output, and
   // nothing that is not a valid channel (1 to 16) and program (0 to 127).
   void ProgramChange(uchar channel, uchar programNumber, uint32 time = B_NOW) override;
+  // MIDI clock at that tempo through the output from now on (MidiConnection::SendClock); 0
+  // ends it. Nothing without a MIDI system.
+  void SendClock(double bpm);
   // The same for controllers (0 to 127) and their values (0 to 127).
   void ControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32 time = B_NOW) override;
 

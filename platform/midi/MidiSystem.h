@@ -40,6 +40,9 @@ class MidiConnection {
   virtual void Disconnect() = 0;
   virtual bool Talking() const = 0;
   virtual void Send(const unsigned char* bytes, size_t size) = 0;
+  // MIDI clock through the output from now on, 24 ticks a quarter note at that tempo: a start
+  // before the first tick, a new tempo from the next beat on; 0 ends it with a stop.
+  virtual void SendClock(double bpm) = 0;
 };
 
 // The names without this program's own ports.

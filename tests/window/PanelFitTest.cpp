@@ -1,3 +1,7 @@
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -62,6 +66,12 @@ TEST_F(PanelFitTest, EveryControlAndLineFitsTheWindowOfItsModule) {
       const QRect area(widget->mapTo(panel_widget, QPoint(0, 0)), widget->size());
       EXPECT_TRUE(shown.contains(area)) << modules->ItemAt(m)->Label() << ": " << view->Name() << " at " << area.x()
                                         << "," << area.y() << " " << area.width() << "x" << area.height();
+      if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const int room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+        EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), room) << view->Name();
+      }
       // A text's advance holds the side bearings of its end glyphs: a pixel more than its ink.
       if (auto* line = dynamic_cast<BStringView*>(view)) {
         EXPECT_LE(line->StringWidth(line->Text()), line->Bounds().Width() + 2)
