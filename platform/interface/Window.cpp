@@ -234,6 +234,6 @@ void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message) {
   const QKeyCombination combination =
       (modifiers & B_SHIFT_KEY) ? (Qt::CTRL | Qt::SHIFT | Qt::Key(qt_key)) : (Qt::CTRL | Qt::Key(qt_key));
   auto* shortcut = new QShortcut(QKeySequence(combination), widget_, nullptr, nullptr, Qt::WindowShortcut);
-  std::shared_ptr<const BMessage> kept(message);
-  QObject::connect(shortcut, &QShortcut::activated, [this, kept] { PostMessage(new BMessage(*kept)); });
+  std::shared_ptr<BMessage> kept(message);
+  QObject::connect(shortcut, &QShortcut::activated, [this, kept] { PostMessage(kept.get()); });  // posts a copy
 }
