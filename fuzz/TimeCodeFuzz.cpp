@@ -15,8 +15,8 @@ struct Format {
 };
 
 // By timecode_type, 1 to 15.
-constexpr Format kFormats[] = {{},       {100, 0}, {75, 0}, {30, 0}, {30, 2}, {30, 4}, {25, 0}, {24, 0},
-                               {18, 0},  {24, 0},  {30, 0}, {48, 0}, {50, 0}, {60, 0}, {60, 4}, {60, 0}};
+constexpr Format kFormats[] = {{},      {100, 0}, {75, 0}, {30, 0}, {30, 2}, {30, 4}, {25, 0}, {24, 0},
+                               {18, 0}, {24, 0},  {30, 0}, {48, 0}, {50, 0}, {60, 0}, {60, 4}, {60, 0}};
 constexpr int kFormatCount = 15;
 
 Format FormatOf(timecode_type type) { return kFormats[type]; }
