@@ -107,21 +107,22 @@ int JackMidiClient::Process(jack_nframes_t frames, void* arg) {
       jack_ringbuffer_read_advance(cycle->outgoing, sizeof size);
       jack_ringbuffer_read(cycle->outgoing, reinterpret_cast<char*>(slot), size);
     }
-    cycle->clock.Make(buffer, frames, cycle->rate);
+    cycle->clock.Make(buffer, cycle->frames, frames, cycle->rate);
   }
   return 0;
 }
 
 // On the process thread, after the cycle's other events: the ticks of this cycle at their
-// frames, so that the clock is as steady as the frames are.
-void JackMidiClient::Clock::Make(void* buffer, jack_nframes_t frames, jack_nframes_t rate) {
+// frames, so that the clock is as steady as the frames are. Ticks of cycles the server skipped go
+// out at once, and the grid stays where it was.
+void JackMidiClient::Clock::Make(void* buffer, int64_t start, jack_nframes_t frames, jack_nframes_t rate) {
   constexpr jack_midi_data_t kTick = 0xF8, kStart = 0xFA, kStop = 0xFC;
   constexpr long kTicksPerBeat = 24;
   const double asked = wanted;
   if (!running && asked > 0) {
     running = true;
     tempo = asked;
-    next_tick = 0;
+    next_tick = double(start);
     ticks = 0;
     jack_midi_event_write(buffer, 0, &kStart, 1);
   } else if (running && !(asked > 0)) {
@@ -129,12 +130,13 @@ void JackMidiClient::Clock::Make(void* buffer, jack_nframes_t frames, jack_nfram
     jack_midi_event_write(buffer, 0, &kStop, 1);
   }
   if (!running) return;
-  while (next_tick < double(frames)) {
-    jack_midi_event_write(buffer, jack_nframes_t(next_tick), &kTick, 1);
+  const double end = double(start + frames);
+  while (next_tick < end) {
+    const double offset = next_tick - double(start);
+    jack_midi_event_write(buffer, offset > 0 ? jack_nframes_t(offset) : 0, &kTick, 1);
     if (ticks++ % kTicksPerBeat == 0) tempo = asked;  // a beat starts: a new tempo from here on
     next_tick += double(rate) * 60 / (tempo * double(kTicksPerBeat));
   }
-  next_tick -= double(frames);
 }
 
 bool JackMidiClient::Usable() const { return watch_->Alive(); }

@@ -47,9 +47,9 @@ class JackMidiClient : public MidiConnection {
     std::atomic<double> wanted = 0;
     bool running = false;
     double tempo = 0;
-    double next_tick = 0;  // frames from the start of the cycle
+    double next_tick = 0;  // in the frames since the first cycle
     long ticks = 0;
-    void Make(void* buffer, jack_nframes_t frames, jack_nframes_t rate);
+    void Make(void* buffer, int64_t start, jack_nframes_t frames, jack_nframes_t rate);
   };
   // What the process thread uses; it outlives the client when a gone server keeps that open.
   struct Cycle {

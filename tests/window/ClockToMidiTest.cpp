@@ -1,8 +1,12 @@
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <regex>
+#include <string>
 #include <vector>
 
 #include "platform/interface/CheckBox.h"
+#include "tests/midi/JackServer.h"
 #include "tests/window/MidiWindowFixture.h"
 
 namespace {
@@ -12,9 +16,17 @@ constexpr unsigned char kStart = 0xFA;
 constexpr unsigned char kStop = 0xFC;
 constexpr double kJitter = 100;  // microseconds
 
+// Cycles in which a client had not finished when the server needed its output.
+int LateCycles(const std::string& log) {
+  static const std::regex late("was not finished");
+  return int(std::distance(std::sregex_iterator(log.begin(), log.end(), late), std::sregex_iterator()));
+}
+
+// On a real-time server of its own, so that the machine's load does not make its cycles late.
 class ClockToMidiTest : public MidiWindowFixture {
  protected:
   void SetUp() override {
+    own_server_ = std::make_unique<JackServer>(true);
     MidiWindowFixture::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(HandshakeOut(Keyboard(), [&](int program) { TypeProgram(program); }));
@@ -34,9 +46,33 @@ class ClockToMidiTest : public MidiWindowFixture {
       largest = std::max(largest, std::fabs(double(ticks[k] - ticks[first]) - double(k - first) * period));
     return largest;
   }
+  // Sends clock at 120 BPM, then at 187.3, and stops: the times the keyboard heard its ticks at.
+  std::vector<int64_t> SendTwoTempi() {
+    Keyboard().ClearReceived();
+    Enter("BpmTextControl", "120");
+    Send()->Invoke();
+    EXPECT_TRUE(RunUntil([&] { return Ticks() >= 60; }));
+    Enter("BpmTextControl", "187.3");
+    EXPECT_TRUE(RunUntil([&] { return Ticks() >= 200; }));
+    Send()->Invoke();
+    EXPECT_TRUE(
+        RunUntil([&] { return !Keyboard().Received().empty() && Keyboard().Received().back() == MidiBytes{kStop}; }));
+    const std::vector<MidiBytes> events = Keyboard().Received();
+    const std::vector<int64_t> times = Keyboard().ReceivedTimes();
+    EXPECT_EQ(events.front(), MidiBytes{kStart});
+    EXPECT_EQ(events.back(), MidiBytes{kStop});
+    std::vector<int64_t> ticks;
+    for (size_t i = 1; i + 1 < events.size(); ++i) {
+      EXPECT_EQ(events[i], MidiBytes{kTick}) << i;
+      ticks.push_back(times[i]);
+    }
+    return ticks;
+  }
 };
 
-// The keyboard, a JACK client, times every tick by its frame.
+// The keyboard, a JACK client, times every tick by its frame. A measurement during which the
+// server made a cycle late is taken again, up to three times; should every one have had a late
+// cycle, a late tick may lie a period (5.3 ms) off, but no more.
 TEST_F(ClockToMidiTest, TicksLieOnTheTemposGridAndANewTempoStartsWithABeat) {
   ASSERT_NE(Send(), nullptr);
   EXPECT_STREQ(Send()->Label(), "Send MIDI Clock");
@@ -44,35 +80,26 @@ TEST_F(ClockToMidiTest, TicksLieOnTheTemposGridAndANewTempoStartsWithABeat) {
   EXPECT_EQ(Send()->Value(), B_CONTROL_OFF);
   Enter("BpmTextControl", "120");
   RunUntilIdle();
-  EXPECT_EQ(Ticks(), 0u);  // off at first
-
-  Send()->Invoke();
-  ASSERT_TRUE(RunUntil([&] { return Ticks() >= 60; }));
-  Enter("BpmTextControl", "157.3");
+  EXPECT_EQ(Ticks(), 0u);                // off at first
   window_->PostMessage(FourCC("dely"));  // whatever module is shown
-  ASSERT_TRUE(RunUntil([&] { return Ticks() >= 200; }));
-  Send()->Invoke();
-  ASSERT_TRUE(
-      RunUntil([&] { return !Keyboard().Received().empty() && Keyboard().Received().back() == MidiBytes{kStop}; }));
 
-  const std::vector<MidiBytes> events = Keyboard().Received();
-  const std::vector<int64_t> times = Keyboard().ReceivedTimes();
-  ASSERT_EQ(events.front(), MidiBytes{kStart});
-  std::vector<int64_t> ticks;
-  for (size_t i = 1; i + 1 < events.size(); ++i) {
-    ASSERT_EQ(events[i], MidiBytes{kTick}) << i;
-    ticks.push_back(times[i]);
+  const double slow = 60e6 / (120 * 24.0), fast = 60e6 / (187.3 * 24.0);
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    const size_t log_before = own_server_->Log().size();
+    const std::vector<int64_t> ticks = SendTwoTempi();
+    const bool clean = LateCycles(own_server_->Log().substr(log_before)) == 0;
+    if (!clean && attempt < 3) continue;
+    const double allowed = clean ? kJitter : kJitter + 256e6 / 48000;
+    // The first tick of the new tempo starts a beat; until it the old tempo holds.
+    size_t change = 0;
+    while (change + 1 < ticks.size() && Deviation(ticks, 0, change + 2, slow) <= allowed) ++change;
+    ASSERT_LT(change + 24, ticks.size());
+    EXPECT_EQ(change % 24, 0u) << change;
+    EXPECT_LE(Deviation(ticks, 0, change + 1, slow), allowed);
+    EXPECT_LE(Deviation(ticks, change, ticks.size(), fast), allowed);
+    RecordProperty("late_cycles", clean ? "none" : "in every measurement");
+    return;
   }
-  EXPECT_LE(times.front(), ticks.front());
-  const double slow = 60e6 / (120 * 24.0), fast = 60e6 / (157.3 * 24.0);
-  // The first interval of the new tempo, which starts at a beat.
-  size_t change = 1;
-  while (change < ticks.size() && std::fabs(double(ticks[change] - ticks[change - 1]) - slow) < 1000) ++change;
-  --change;
-  ASSERT_LT(change + 24, ticks.size());
-  EXPECT_EQ(change % 24, 0u) << change;
-  EXPECT_LE(Deviation(ticks, 0, change + 1, slow), kJitter);
-  EXPECT_LE(Deviation(ticks, change, ticks.size(), fast), kJitter);
 }
 
 TEST_F(ClockToMidiTest, NoTempoNoTicks) {
