@@ -6,7 +6,8 @@
 namespace calc {
 
 // What a tap writes into the tempo field; the values are those of the window's one-byte flag.
-enum class TapMode : std::uint8_t { kMeanWithLast = 0, kSingleInterval = 1 };
+// kAverage is the mean of the last taps (TapAverage.h), which TempoAfterTap does not take.
+enum class TapMode : std::uint8_t { kMeanWithLast = 0, kSingleInterval = 1, kAverage = 2 };
 
 // The microseconds from one tap to the next as a signed 32-bit count: the wrap-around
 // difference of the clock's low 32 bits, which stays right when those bits wrap between the

@@ -1,5 +1,5 @@
 // Time Code Calc as its computation reads the fields: hours, minutes, seconds and frames of the
-// first operand and of the second, then the format (timecode_type 1 to 8), then a count of
+// first operand and of the second, then the format (timecode_type 1 to 15), then a count of
 // microseconds since midnight: lines 1 to 10.
 #include <cstdlib>
 
@@ -14,8 +14,10 @@ struct Format {
   int dropped;  // frame numbers missing at the start of each minute but every tenth
 };
 
-// By timecode_type, 1 to 8.
-constexpr Format kFormats[] = {{}, {100, 0}, {75, 0}, {30, 0}, {30, 2}, {30, 4}, {25, 0}, {24, 0}, {18, 0}};
+// By timecode_type, 1 to 15.
+constexpr Format kFormats[] = {{},      {100, 0}, {75, 0}, {30, 0}, {30, 2}, {30, 4}, {25, 0}, {24, 0},
+                               {18, 0}, {24, 0},  {30, 0}, {48, 0}, {50, 0}, {60, 0}, {60, 4}, {60, 0}};
+constexpr int kFormatCount = 15;
 
 Format FormatOf(timecode_type type) { return kFormats[type]; }
 
@@ -41,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto lines = fuzz::Lines<10>(data, size);
   int fields[8];
   for (size_t i = 0; i < 8; ++i) fields[i] = calc::ReadTruncated(lines[i].c_str());
-  const auto type = timecode_type(std::abs(calc::ReadInteger(lines[8].c_str()) % 8) + 1);
+  const auto type = timecode_type(std::abs(calc::ReadInteger(lines[8].c_str()) % kFormatCount) + 1);
   const bigtime_t microseconds = std::strtoll(lines[9].c_str(), nullptr, 10);
 
   const BTimeCode first(fields[0], fields[1], fields[2], fields[3], type);
@@ -69,8 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(next.Hours() == first.Hours() && next.Minutes() == first.Minutes() &&
                next.Seconds() == first.Seconds() && next.Frames() == first.Frames() + 1);
 
+  // The real time runs with the frames, from midnight on, and lasts at most a day and 87 s.
+  FUZZ_CHECK(first.Milliseconds() >= 0 && first.Milliseconds() < 86'487'000);
+  if (!SameFields(next, zero)) FUZZ_CHECK(next.Milliseconds() >= first.Milliseconds());
+
   // A time code of another format is read by its fields.
-  const auto other_type = timecode_type(int(type) % 8 + 1);
+  const auto other_type = timecode_type(int(type) % kFormatCount + 1);
   const BTimeCode other(fields[4], fields[5], fields[6], fields[7], other_type);
   CheckNormal(first + other, type);
   return 0;

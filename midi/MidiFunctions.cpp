@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "calc/NoteTable.h"
+#include "platform/kernel/OS.h"
 #include "platform/midi/MidiPort.h"
 
 namespace {
@@ -34,7 +35,52 @@ MidiMonitor::MidiMonitor(const BMessenger& target) : target_(target) {}
 
 void MidiMonitor::NoteOn(uchar, uchar note, uchar velocity, uint32) {
   if (velocity == 0 || note >= calc::kNoteCount) return;
+  if (tap_trigger_ == note) AnnounceTap();
   Announce(note_, note, kNotePlayed);
+}
+
+void MidiMonitor::ControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32) {
+  constexpr uchar kSustainPedal = 64;
+  constexpr uchar kPedalDown = 64;
+  if (controlNumber != kSustainPedal || channel < 1 || size_t(channel) > pedal_.size()) return;
+  const uchar before = pedal_[channel - 1].exchange(controlValue);
+  if (tap_trigger_ == kSustainPedalTap && before < kPedalDown && controlValue >= kPedalDown) AnnounceTap();
+}
+
+void MidiMonitor::TimingClock(bigtime_t time) {
+  constexpr bigtime_t kClockPause = 250000;
+  if (!follow_clock_) return;
+  const bigtime_t last = ticks_[(tick_count_ + ticks_.size() - 1) % ticks_.size()];
+  if (restart_clock_.exchange(false) || (tick_count_ > 0 && (time - last > kClockPause || time <= last)))
+    tick_count_ = 0;
+  ticks_[tick_count_ % ticks_.size()] = time;
+  ++tick_count_;
+  if (tick_count_ < ticks_.size()) return;
+  // The tick a beat ago is the one the next tick overwrites.
+  const bigtime_t beat = time - ticks_[tick_count_ % ticks_.size()];
+  clock_tempo_ = float(60e6 / double(beat));
+  if (!clock_announced_.exchange(true)) target_.SendMessage(kClockTempo);
+}
+
+void MidiMonitor::SetFollowClock(bool follow) {
+  restart_clock_ = true;
+  follow_clock_ = follow;
+}
+
+float MidiMonitor::GetClockTempo() {
+  clock_announced_ = false;
+  return clock_tempo_;
+}
+
+bigtime_t MidiMonitor::GetTapTime() {
+  tap_announced_ = false;
+  return tap_time_;
+}
+
+// Taps come at a player's pace; one that arrives while the last still waits replaces it.
+void MidiMonitor::AnnounceTap() {
+  tap_time_ = system_time();
+  if (!tap_announced_.exchange(true)) target_.SendMessage(kMidiTap);
 }
 
 void MidiMonitor::ProgramChange(uchar, uchar programNumber, uint32) {

@@ -48,8 +48,8 @@ const struct {
       {"Second2TextControl", "15"},
       {"Frame2TextControl", "15"}},
      0},
-    {codes::kPatchModule, "PatchChange.png", {{"ZeroBasedTextControl", "10"}}, 0},
-    {codes::kFrequencyModule, "NoteFrequency.png", {}, FourCC("A4mg")},
+    {codes::kPatchModule, "PatchChange.png", {{"BankMsbTextControl", "2"}, {"ZeroBasedTextControl", "10"}}, 0},
+    {codes::kFrequencyModule, "NoteFrequency.png", {{"NoteFreqTextControl", "446"}}, 0},
 };
 
 // A four-bar drum loop at 128 BPM as a 16-bit mono WAV file: a kick on every beat.

@@ -8,13 +8,15 @@ constexpr PanelText kTexts[] = {
     {"Note Length in ms.", {35, 110}},
     {"Tap Tempo Mode", {320, 47}},
 };
-// Captions of the two tap-mode radio buttons.
-constexpr PanelText kCaptions[] = {{"Single Interval", {330, 67}}, {"Round w/ Last Value", {330, 87}}};
+// Captions of the tap-mode radio buttons.
+constexpr PanelText kCaptions[] = {
+    {"Single Interval", {330, 67}}, {"Round w/ Last Value", {330, 87}}, {"Average", {530, 67}}};
 
 // An upper box around the tempo and the tap controls, and a lower one around the note lengths,
 // open where "Note Length in ms." stands on its top edge.
 constexpr PanelLine kFrameLines[] = {
     {{301, 25}, {500, 25}}, {{500, 25}, {500, 105}}, {{10, 40}, {10, 105}},    {{25, 105}, {10, 105}},
+    {{500, 25}, {722, 25}}, {{722, 25}, {722, 105}},  // the box of the average and the clock
     {{10, 105}, {10, 290}}, {{10, 290}, {722, 290}}, {{722, 290}, {722, 105}}, {{722, 105}, {240, 105}},
 };
 

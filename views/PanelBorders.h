@@ -24,3 +24,10 @@ inline constexpr PanelLine kShortBorder[] = {
     {{320, 232}, {320, 25}},
     {{320, 25}, {301, 25}},
 };
+
+// A second box under the short one, for what these two panels add below their first fields.
+inline constexpr PanelLine kLowerBox[] = {
+    {{10, 232}, {10, 290}},
+    {{10, 290}, {320, 290}},
+    {{320, 290}, {320, 232}},
+};

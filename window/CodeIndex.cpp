@@ -26,15 +26,17 @@ constexpr uint32 kNoteLengthCodes[] = {
     kDottedHalf, kDottedQuarter, kDottedEighth, kDottedSixteenth, kDottedThirtySecond, kDottedSixtyFourth,
     kTripletHalf, kTripletQuarter, kTripletEighth, kTripletSixteenth, kTripletThirtySecond, kTripletSixtyFourth};
 // clang-format on
-constexpr uint32 kTapTempoCodes[] = {kTap, kSingleMode, kMeanMode};
+constexpr uint32 kTapTempoCodes[] = {kTap, kSingleMode, kMeanMode, kAverageMode, kMidiTapChoice, kMidiTap};
+constexpr uint32 kMidiClockCodes[] = {kFollowClock, kClockTempo, kSendClock};
 constexpr uint32 kDelayCodes[] = {kDelayTempo, kBeatFrequency, kDelayTime};
 constexpr uint32 kStretchCodes[] = {kOriginalTempo, kTargetTempo, kStretch};
 constexpr uint32 kLoopCodes[] = {kStereo,    kMono,        kLoopBars,  kBarUp,      kBarDown,
                                  kLoopTempo, kLoopSamples, kLoopBytes, kLoopSeconds};
 constexpr uint32 kOperationCodes[] = {kAdd, kSubtract};
-constexpr uint32 kPatchChangeCodes[] = {kZeroBasedEntry, kOneBasedEntry, kOctalEntry, kSecondOctalEntry,
-                                        kProgramChangeReceived};
-constexpr uint32 kNoteFrequencyCodes[] = {kFrequencyResult, kOvertoneIndex, kNotePlayed};
+constexpr uint32 kPatchChangeCodes[] = {kZeroBasedEntry,        kOneBasedEntry, kOctalEntry, kSecondOctalEntry,
+                                        kProgramChangeReceived, kPatchChannel,  kBankMsb,    kBankLsb};
+constexpr uint32 kNoteFrequencyCodes[] = {kFrequencyResult, kOvertoneIndex, kA4Reference, kFundamentalEntry,
+                                          kNotePlayed};
 constexpr uint32 kMidiPortCodes[] = {kPortChosen};
 constexpr uint32 kAudioImportCodes[] = {kOpenAudioFile, kImportAudio, kFileChosen, kWriteBpmAttribute};
 // Files dropped on the window (B_SIMPLE_DATA) open in File Tempo Calc.
@@ -49,6 +51,7 @@ constexpr Entry kIndex[] = {
     {CodeOwner::kShell, kShellCodes},
     {CodeOwner::kNoteLength, kNoteLengthCodes},
     {CodeOwner::kTapTempo, kTapTempoCodes},
+    {CodeOwner::kMidiClock, kMidiClockCodes},
     {CodeOwner::kDelay, kDelayCodes},
     {CodeOwner::kStretch, kStretchCodes},
     {CodeOwner::kLoop, kRates},

@@ -8,6 +8,7 @@ enum class CodeOwner {
   kShell,
   kNoteLength,
   kTapTempo,
+  kMidiClock,
   kDelay,
   kStretch,
   kLoop,

@@ -98,6 +98,9 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
     case CodeOwner::kTapTempo:
       HandleTapTempo(message->what);
       break;
+    case CodeOwner::kMidiClock:
+      HandleMidiClock(message->what);
+      break;
     case CodeOwner::kDelay:
       HandleDelay(message->what);
       break;

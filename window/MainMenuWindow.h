@@ -11,6 +11,7 @@
 #include "calc/NoteFrequency.h"
 #include "calc/NoteLength.h"
 #include "calc/NoteTable.h"
+#include "calc/TapAverage.h"
 #include "calc/TapTempo.h"
 #include "midi/MidiFunctions.h"
 #include "platform/interface/Window.h"
@@ -22,6 +23,7 @@
 #include "window/TwoInputModule.h"
 
 class BButton;
+class BCheckBox;
 class BFile;
 class BFilePanel;
 class BMenu;
@@ -67,6 +69,11 @@ class MainMenuWindow : public BWindow {
   void BuildModuleOf(CodeOwner owner);
   void BuildEveryView() override;
   void BuildTapTempoControls();
+  void BuildTapBoxControls();
+  void BuildMidiClockControls();
+  void HandleMidiClock(uint32 code);
+  void SendClockAtShownTempo();
+  int32 MidiTapTrigger() const;
   void BuildNoteLengthControls();
   void BuildDelayControls();
   void BuildStretchControls();
@@ -86,11 +93,15 @@ class MainMenuWindow : public BWindow {
   void RecomputeNoteLengths();
   void ReverseNoteLengthEdit(int row);
   void HandleTapTempo(uint32 code);
-  void Tap();
+  void Tap(bigtime_t now);
   void HandleDelay(uint32 code);
   void HandleStretch(uint32 code);
   void HandleNoteFrequency(uint32 code);
   void MIDI2Freq(int32 note);
+  void MarkNote(int32 note);
+  void ChangeA4Reference();
+  void FundamentalTyped();
+  void ShowOvertones(float fundamental);
   void HandleTimeCode(uint32 code);
   void ProcessTimeCode();
 
@@ -104,6 +115,7 @@ class MainMenuWindow : public BWindow {
 
   void ChoosePort();
   void HandlePatchChange(uint32 code);
+  void SendProgramChange(uchar program);
   void ShowFilePanel();
   void HandleAudioImport(BMessage* message);
   void StartImport(const BMessage* message);
@@ -161,6 +173,11 @@ class MainMenuWindow : public BWindow {
   // Tap tempo. A last tap time of 0 means no tap yet.
   calc::TapMode tap_mode_ = calc::TapMode::kSingleInterval;
   bigtime_t last_tap_time_ = 0;
+  calc::TapAverage tap_average_;
+  BStringView* TapCountString = nullptr;  // how many taps the average holds
+  BMenuField* MidiTapMenuField = nullptr;
+  BCheckBox* FollowClockCheckBox = nullptr;  // off at first
+  BCheckBox* SendClockCheckBox = nullptr;    // off at first
 
   // Delay Calc: DelayBpmTextControl, DelayFreqTextControl, DelayTextControl.
   TwoInputFields delay_fields_;
@@ -174,14 +191,18 @@ class MainMenuWindow : public BWindow {
   BTextControl* XthValueTextControl = nullptr;
   BTextControl* XOvertoneTextControl = nullptr;
   int32 XthValue = 8;
+  BTextControl* A4TextControl = nullptr;
+  float A4Reference = calc::kStandardA4;
+  BStringView* CentsString = nullptr;
 
   // Time Code Calc.
-  static constexpr int kTimeCodeFormatCount = 8;
+  static constexpr int kTimeCodeFormatCount = 15;
   BStringView* PlusMinusString = nullptr;
+  BStringView* RealTimeString = nullptr;  // the result's real time
   // Rows: first operand, second operand, result; columns: hours, minutes, seconds, frames.
   std::array<std::array<BTextControl*, 4>, 3> time_code_fields_{};
   // One flag per format, in menu order; 30 frames non-drop at start.
-  std::array<uint8, kTimeCodeFormatCount> FormatFlags{0, 0, 0, 1, 0, 0, 0, 0};
+  std::array<uint8, kTimeCodeFormatCount> FormatFlags{0, 0, 0, 1};
   uint8 AddFlag = 1;
 
   // Loop/Sample Calc.
@@ -211,6 +232,9 @@ class MainMenuWindow : public BWindow {
   BTextControl* ZeroBasedTextControl = nullptr;
   BTextControl* OneBasedTextControl = nullptr;
   BTextControl* OctTextControl = nullptr;
+  BMenuField* ChannelMenuField = nullptr;
+  BTextControl* BankMsbTextControl = nullptr;
+  BTextControl* BankLsbTextControl = nullptr;
 
   // Audio import.
   std::unique_ptr<BFilePanel> FilePanel;  // from the first time it is shown

@@ -54,6 +54,12 @@ inline constexpr uint32 kTripletSixtyFourth = FourCC("tsxy");
 inline constexpr uint32 kTap = FourCC("tap1");
 inline constexpr uint32 kSingleMode = FourCC("sgrd");
 inline constexpr uint32 kMeanMode = FourCC("mnrd");
+inline constexpr uint32 kAverageMode = FourCC("avrd");
+// MIDI clock; the tempo it brings is the MIDI monitor's code.
+inline constexpr uint32 kFollowClock = FourCC("fclk");
+inline constexpr uint32 kSendClock = FourCC("sclk");
+// What taps from the MIDI input was chosen; the tap itself is the MIDI monitor's.
+inline constexpr uint32 kMidiTapChoice = FourCC("mtpc");
 
 // Delay Calc.
 inline constexpr uint32 kDelayTempo = FourCC("dbpm");
@@ -80,8 +86,9 @@ inline constexpr uint32 kLoopSeconds = FourCC("lsec");
 
 // Time Code Calc: the formats in the order of the window's format flags, the operation, and the
 // fields by row (first time code, second, result) and column (hours, minutes, seconds, frames).
-inline constexpr uint32 kFormats[] = {FourCC("18fr"), FourCC("24fr"), FourCC("25fr"), FourCC("30fr"),
-                                      FourCC("drp2"), FourCC("drp4"), FourCC("75fr"), FourCC("100f")};
+inline constexpr uint32 kFormats[] = {FourCC("18fr"), FourCC("24fr"), FourCC("25fr"), FourCC("30fr"), FourCC("drp2"),
+                                      FourCC("drp4"), FourCC("75fr"), FourCC("100f"), FourCC("23fr"), FourCC("29nd"),
+                                      FourCC("48fr"), FourCC("50fr"), FourCC("59nd"), FourCC("59df"), FourCC("60fr")};
 inline constexpr uint32 kAdd = FourCC("addr");
 inline constexpr uint32 kSubtract = FourCC("subr");
 inline constexpr uint32 kTimeCodeFields[3][4] = {
@@ -96,9 +103,16 @@ inline constexpr uint32 kOneBasedEntry = FourCC("0128");
 inline constexpr uint32 kOctalEntry = FourCC("octl");
 // The module's, and does nothing.
 inline constexpr uint32 kSecondOctalEntry = FourCC("oct2");
+// The channel and the bank of the program changes sent, read when one is sent.
+inline constexpr uint32 kPatchChannel = FourCC("pchn");
+inline constexpr uint32 kBankMsb = FourCC("bmsb");
+inline constexpr uint32 kBankLsb = FourCC("blsb");
 
 // Note Frequency Calc.
 inline constexpr uint32 kOvertoneIndex = FourCC("xval");
+inline constexpr uint32 kA4Reference = FourCC("a4rf");
+// A frequency typed into the fundamental's field.
+inline constexpr uint32 kFundamentalEntry = FourCC("fnfq");
 // What every result field sends; the window takes it and does nothing.
 inline constexpr uint32 kFrequencyResult = FourCC("nofq");
 

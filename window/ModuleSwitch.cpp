@@ -18,8 +18,8 @@ constexpr ModuleLook kModules[] = {
     {codes::kStretchModule, "Tempori - Time Stretch", 330, 320, "StretchOrigTextControl"},
     {codes::kLoopModule, "Tempori - Loop/Sample", 382, 320, "LoopBarsTextControl"},
     {codes::kTimeCodeModule, "Tempori - Time Code", 382, 320, "Hour1TextControl"},
-    {codes::kPatchModule, "Tempori - Patch Change", 330, 260, "ZeroBasedTextControl"},
-    {codes::kFrequencyModule, "Tempori - Note Frequency", 330, 260, "FreqMenuField"},
+    {codes::kPatchModule, "Tempori - Patch Change", 330, 320, "ZeroBasedTextControl"},
+    {codes::kFrequencyModule, "Tempori - Note Frequency", 330, 320, "FreqMenuField"},
     {codes::kFileTempoModule, "Tempori - File Tempo", 420, 300, "FileTempoDetectedTextControl"},
 };
 
@@ -50,6 +50,8 @@ void MainMenuWindow::BuildModule(uint32 module_code) {
     case codes::kNoteLengthModule:
       BuildTapTempoControls();
       BuildNoteLengthControls();
+      BuildTapBoxControls();
+      BuildMidiClockControls();
       break;
     case codes::kDelayModule:
       BuildDelayControls();

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "calc/NoteFrequency.h"
 #include "calc/NoteTable.h"
 #include "calc/NumberText.h"
@@ -5,6 +8,7 @@
 #include "platform/interface/MenuField.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/PopUpMenu.h"
+#include "platform/interface/StringView.h"
 #include "platform/interface/TextControl.h"
 #include "views/Panels.h"
 #include "window/MainMenuWindow.h"
@@ -45,7 +49,7 @@ void MainMenuWindow::BuildNoteMenu() {
 }
 
 void MainMenuWindow::BuildNoteFrequencyFields() {
-  NoteFreqTextControl = NewDisplayField(freq_panel_, "NoteFreqTextControl", "Fundamental", codes::kFrequencyResult,
+  NoteFreqTextControl = NewDisplayField(freq_panel_, "NoteFreqTextControl", "Fundamental", codes::kFundamentalEntry,
                                         BRect(191, 70, 310, 90));
   for (size_t k = 0; k < overtone_fields_.size(); ++k)
     overtone_fields_[k] = NewDisplayField(freq_panel_, kOvertoneFields[k].name, kOvertoneFields[k].accessible_name,
@@ -54,26 +58,78 @@ void MainMenuWindow::BuildNoteFrequencyFields() {
                                         BRect(170, 205, 210, 215), "8");
   XOvertoneTextControl = NewDisplayField(freq_panel_, "XOvertoneTextControl", "Overtone at index",
                                          codes::kFrequencyResult, BRect(220, 205, 305, 215));
+  // Under the fundamental: how far a typed fundamental lies from the note it selected. Its text
+  // is what a screen reader reads.
+  CentsString = new BStringView(BRect(191, 93, 310, 110), "CentsString", "");
+  CentsString->SetFontSize(14);
+  CentsString->SetAlignment(B_ALIGN_RIGHT);
+  freq_panel_->AddChild(CentsString);
+  A4TextControl = NewDisplayField(freq_panel_, "A4TextControl", "A4 Reference", codes::kA4Reference,
+                                  BRect(150, 253, 235, 263), calc::RealText(calc::kStandardA4).c_str());
 }
 
 // A note code comes from the note menu, which has marked its item already; a played note is
 // read from the monitor and handled as its code, where marking the item moves the menu's mark
 // and label to it.
 void MainMenuWindow::HandleNoteFrequency(uint32 code) {
-  if (code == codes::kOvertoneIndex) {
-    XthValue = calc::ReadInteger(XthValueTextControl->Text());
-    return;
+  switch (code) {
+    case codes::kOvertoneIndex:
+      XthValue = calc::ReadInteger(XthValueTextControl->Text());
+      return;
+    case codes::kA4Reference:
+      ChangeA4Reference();
+      return;
+    case codes::kFundamentalEntry:
+      FundamentalTyped();
+      return;
+    default:
+      break;
   }
   const int note = code == kNotePlayed ? int(monitor_->GetNoteNum()) : calc::NoteForCode(code);
   if (note < 0) return;  // a result field's Enter
-  BMenuItem* item = note_items_[size_t(note)];
-  if (!item->IsMarked()) item->SetMarked(true);
+  MarkNote(note);
+  CentsString->SetText("");
   MIDI2Freq(note);
 }
 
+void MainMenuWindow::MarkNote(int32 note) {
+  BMenuItem* item = note_items_[size_t(note)];
+  if (!item->IsMarked()) item->SetMarked(true);
+}
+
+// The field keeps what was typed; the notes follow the reference, the one shown at once.
+void MainMenuWindow::ChangeA4Reference() {
+  A4Reference = calc::ReadReal(A4TextControl->Text());
+  for (int note = 0; note < calc::kNoteCount; ++note)
+    if (note_items_[size_t(note)]->IsMarked()) {
+      CentsString->SetText("");
+      MIDI2Freq(note);
+    }
+}
+
+// A tuner's question: the note nearest to the frequency typed, and how far off it is. The
+// overtones are the typed frequency's.
+void MainMenuWindow::FundamentalTyped() {
+  const float fundamental = calc::ReadReal(NoteFreqTextControl->Text());
+  const auto positive = [](float value) { return value > 0 && std::isfinite(value); };
+  if (positive(fundamental) && positive(A4Reference)) {
+    const calc::NearestNote nearest = calc::NoteNearest(fundamental, A4Reference);
+    MarkNote(nearest.note);
+    CentsString->SetText(calc::CentsText(nearest.cents).c_str());
+    ShowOvertones(fundamental);
+  } else {
+    CentsString->SetText(calc::kNoValueText);
+    ShowOvertones(std::numeric_limits<float>::quiet_NaN());
+  }
+}
+
 void MainMenuWindow::MIDI2Freq(int32 note) {
-  const float fundamental = calc::NoteFrequency(note);
+  const float fundamental = calc::NoteFrequency(note, A4Reference);
   NoteFreqTextControl->SetText(calc::RealText(fundamental).c_str());
+  ShowOvertones(fundamental);
+}
+
+void MainMenuWindow::ShowOvertones(float fundamental) {
   for (size_t k = 0; k < overtone_fields_.size(); ++k)
     overtone_fields_[k]->SetText(calc::RealText(calc::OvertoneFrequency(fundamental, int32(k + 1))).c_str());
   XOvertoneTextControl->SetText(calc::RealText(calc::OvertoneFrequency(fundamental, XthValue)).c_str());

@@ -58,12 +58,14 @@ void MainMenuWindow::HandleNoteLength(uint32 code) {
     if (kNoteFields[row].code == code) ReverseNoteLengthEdit(row);
 }
 
-// Writes every length from the tempo field, except into fields a reverse edit asked to keep.
+// Writes every length from the tempo field, except into fields a reverse edit asked to keep;
+// the clock sent follows the tempo.
 void MainMenuWindow::RecomputeNoteLengths() {
   calc::NoteLengthTexts texts = calc::NoteLengthsForTempo(BpmTextControl->Text());
   for (size_t row = 0; row < texts.size(); ++row)
     if (!keep_flags_[row]) note_length_fields_[row]->SetText(texts[row].c_str());
   keep_flags_.fill(false);
+  SendClockAtShownTempo();
 }
 
 // The tempo from the typed length; the recomputation it posts leaves the typed text as it is.

@@ -1,4 +1,5 @@
 #include "platform/app/Message.h"
+#include "platform/interface/CheckBox.h"
 #include "platform/interface/Menu.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/midi/MidiPort.h"
@@ -22,6 +23,9 @@ void MainMenuWindow::SetUpMidi() {
     port_menu_->ItemAt(0)->SetMarked(true);
   }
   monitor_ = std::make_unique<MidiMonitor>(BMessenger(this));
+  monitor_->SetTapTrigger(MidiTapTrigger());
+  monitor_->SetFollowClock(FollowClockCheckBox->Value() == B_CONTROL_ON);
+  SendClockAtShownTempo();
   midi_port_->Connect(monitor_.get());
   midi_port_->Start();
 }

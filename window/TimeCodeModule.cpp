@@ -1,6 +1,7 @@
 #include <string>
 
 #include "calc/NumberText.h"
+#include "calc/RealTime.h"
 #include "platform/app/Message.h"
 #include "platform/interface/MenuField.h"
 #include "platform/interface/MenuItem.h"
@@ -32,6 +33,13 @@ constexpr Format kFormats[] = {
     {"30 Frame Drop4 - Brazil", B_TIMECODE_30_DROP_4},
     {"75 Frame - CD Audio", B_TIMECODE_75},
     {"100 Frame", B_TIMECODE_100},
+    {"23.976 Frame", B_TIMECODE_23_976},
+    {"29.97 Frame Non-Drop", B_TIMECODE_29_97},
+    {"48 Frame", B_TIMECODE_48},
+    {"50 Frame", B_TIMECODE_50},
+    {"59.94 Frame Non-Drop", B_TIMECODE_59_94},
+    {"59.94 Frame Drop", B_TIMECODE_59_94_DROP_4},
+    {"60 Frame", B_TIMECODE_60},
 };
 static_assert(std::size(kFormats) == std::size(codes::kFormats));
 
@@ -50,6 +58,7 @@ constexpr float kFieldWidth = 30;
 constexpr float kFieldHeight = 20;
 constexpr float kPlusSize = 18;
 constexpr float kMinusSize = 22;
+constexpr float kRealTimeSize = 14;
 
 }  // namespace
 
@@ -95,6 +104,13 @@ void MainMenuWindow::BuildTimeCodeFields() {
       time_code_fields_[row][column] = field;
     }
   }
+  // Under the result, above the panel's bottom line; empty until a result is shown. Its text is
+  // what a screen reader reads.
+  RealTimeString =
+      new BStringView(BRect(101, 263, 271, 284), "RealTimeString", "", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
+  RealTimeString->SetFontSize(kRealTimeSize);
+  RealTimeString->SetAlignment(B_ALIGN_CENTER);
+  code_panel_->AddChild(RealTimeString);
 }
 
 // Choosing the format or the operation changes what the next computation does, not the result
@@ -139,4 +155,5 @@ void MainMenuWindow::ProcessTimeCode() {
   const int values[] = {result.Hours(), result.Minutes(), result.Seconds(), result.Frames()};
   for (size_t column = 0; column < std::size(values); ++column)
     time_code_fields_[2][column]->SetText(std::to_string(values[column]).c_str());
+  RealTimeString->SetText(calc::RealTimeText(result.Milliseconds()).c_str());
 }

@@ -34,3 +34,11 @@ status_t BRadioButton::Invoke(BMessage* message) {
   if (!button_->isChecked()) SetValue(B_CONTROL_ON);
   return BControl::Invoke(message);
 }
+
+void BRadioButton::AttachedToWindow() {
+  BControl::AttachedToWindow();
+  QRadioButton* last_of_group = nullptr;
+  for (QObject* sibling : button_->parentWidget()->children())
+    if (auto* radio = qobject_cast<QRadioButton*>(sibling); radio != nullptr && radio != button_) last_of_group = radio;
+  if (last_of_group != nullptr) QWidget::setTabOrder(last_of_group, button_);
+}

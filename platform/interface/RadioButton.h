@@ -15,6 +15,8 @@ class BRadioButton : public BControl {
   int32 Value() const override;
   // A click: on, then the message.
   status_t Invoke(BMessage* message = nullptr) override;
+  // Tab stops once at a group: one added after other controls follows its group in the order.
+  void AttachedToWindow() override;
 
  private:
   QRadioButton* button_;

@@ -229,6 +229,8 @@ bool BView::IsFocus() const { return widget_->window()->focusWidget() == widget_
 
 void BView::SetAccessibleName(const char* name) { widget_->setAccessibleName(QString::fromUtf8(name ? name : "")); }
 
+void BView::SetToolTip(const char* text) { widget_->setToolTip(QString::fromUtf8(text ? text : "")); }
+
 void BView::SetViewColor(rgb_color color) {
   view_color_ = color;
   widget_->update();

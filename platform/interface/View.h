@@ -63,6 +63,8 @@ class BView : public BHandler {
   bool IsFocus() const;
   // What assistive technology such as a screen reader calls the view.
   void SetAccessibleName(const char* name);
+  // Shown when the pointer rests on the view.
+  void SetToolTip(const char* text);
 
   // Drawing state. What a pass of Draw changes lasts only until the pass ends; what is set
   // outside Draw, as AttachedToWindow does, is where every pass starts.

@@ -6,16 +6,20 @@
 #include <QMimeData>
 #include <QMoveEvent>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <cctype>
+#include <memory>
 
 #include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
 #include "platform/app/Application.h"
 #include "platform/app/Message.h"
 #include "platform/interface/FixedLook.h"
+#include "platform/interface/InterfaceDefs.h"
 #include "platform/interface/MenuBar.h"
 #include "platform/interface/View.h"
 #include "platform/storage/Entry.h"
@@ -224,3 +228,12 @@ BView* BWindow::FindBuiltView(const char* name) const {
 }
 
 QWidget* WidgetOf(const BWindow* window) { return window != nullptr ? window->widget_ : nullptr; }
+
+void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message) {
+  const int qt_key = key == ' ' ? int(Qt::Key_Space) : std::toupper(int(key));
+  const QKeyCombination combination =
+      (modifiers & B_SHIFT_KEY) ? (Qt::CTRL | Qt::SHIFT | Qt::Key(qt_key)) : (Qt::CTRL | Qt::Key(qt_key));
+  auto* shortcut = new QShortcut(QKeySequence(combination), widget_, nullptr, nullptr, Qt::WindowShortcut);
+  std::shared_ptr<BMessage> kept(message);
+  QObject::connect(shortcut, &QShortcut::activated, [this, kept] { PostMessage(kept.get()); });  // posts a copy
+}

@@ -46,6 +46,10 @@ class BWindow : public BLooper {
   // (BuildEveryView), and look again.
   BView* FindView(const char* name);
   BMenuBar* KeyMenuBar() const { return key_menu_bar_; }
+  // A key that posts the message to the window wherever the focus is in it, a text field
+  // included; always with the command key (Ctrl), B_SHIFT_KEY adds Shift. The window keeps the
+  // message.
+  void AddShortcut(uint32 key, uint32 modifiers, BMessage* message);
 
   // Posts CODE to the window once it has first been painted (or a second after it was shown,
   // should it never be), for work that need not hold up the first sight of it.

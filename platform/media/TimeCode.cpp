@@ -5,13 +5,15 @@
 namespace {
 
 constexpr int64 kSecondsPerDay = 24 * 60 * 60;
-constexpr int64 kMicrosecondsPerDay = kSecondsPerDay * 1000000;
+constexpr int64 kMicrosecondsPerSecond = 1000000;
 
 // How a format numbers its frames: `rate` numbers a second, of which the first `dropped` of
-// every minute but every tenth do not exist.
+// every minute but every tenth do not exist; and how fast they run: `real_frames` every `real_seconds`.
 struct Counting {
   int64 rate;
   int64 dropped;
+  int64 real_frames;
+  int64 real_seconds;
 
   int64 PerMinute() const { return 60 * rate; }
   int64 PerTenMinutes() const { return 10 * PerMinute() - 9 * dropped; }
@@ -27,23 +29,37 @@ struct Counting {
 Counting CountingOf(timecode_type type) {
   switch (type) {
     case B_TIMECODE_100:
-      return {100, 0};
+      return {100, 0, 100, 1};
     case B_TIMECODE_75:
-      return {75, 0};
+      return {75, 0, 75, 1};
     case B_TIMECODE_30_DROP_2:
-      return {30, 2};
+      return {30, 2, 30000, 1001};
     case B_TIMECODE_30_DROP_4:
-      return {30, 4};
+      return {30, 4, 17964, 600};  // ten minutes of its numbers in ten minutes
     case B_TIMECODE_25:
-      return {25, 0};
+      return {25, 0, 25, 1};
     case B_TIMECODE_24:
-      return {24, 0};
+      return {24, 0, 24, 1};
     case B_TIMECODE_18:
-      return {18, 0};
+      return {18, 0, 18, 1};
+    case B_TIMECODE_23_976:
+      return {24, 0, 24000, 1001};
+    case B_TIMECODE_29_97:
+      return {30, 0, 30000, 1001};
+    case B_TIMECODE_48:
+      return {48, 0, 48, 1};
+    case B_TIMECODE_50:
+      return {50, 0, 50, 1};
+    case B_TIMECODE_59_94:
+      return {60, 0, 60000, 1001};
+    case B_TIMECODE_59_94_DROP_4:
+      return {60, 4, 60000, 1001};
+    case B_TIMECODE_60:
+      return {60, 0, 60, 1};
     case B_TIMECODE_30:
       break;
   }
-  return {30, 0};
+  return {30, 0, 30, 1};
 }
 
 // The remainder that is never negative, so that times before midnight wrap into the day before.
@@ -55,8 +71,13 @@ int64 Wrap(int64 value, int64 period) {
 }  // namespace
 
 BTimeCode::BTimeCode(bigtime_t microseconds, timecode_type type) : type_(type) {
-  // Both factors stay below 2^37 and 2^24, so the product fits.
-  frame_ = Wrap(microseconds, kMicrosecondsPerDay) * CountingOf(type).PerDay() / kMicrosecondsPerDay;
+  const Counting counting = CountingOf(type);
+  // In 128 bits no time overflows; the quotient is rounded down, also before midnight.
+  const __int128 scaled = __int128(microseconds) * counting.real_frames;
+  const __int128 divisor = __int128(counting.real_seconds) * kMicrosecondsPerSecond;
+  __int128 frame = scaled / divisor;
+  if (scaled % divisor < 0) --frame;
+  frame_ = Wrap(int64(frame % counting.PerDay()), counting.PerDay());
 }
 
 BTimeCode::BTimeCode(int hours, int minutes, int seconds, int frames, timecode_type type) : type_(type) {
@@ -105,3 +126,9 @@ int BTimeCode::Hours() const { return Split().hours; }
 int BTimeCode::Minutes() const { return Split().minutes; }
 int BTimeCode::Seconds() const { return Split().seconds; }
 int BTimeCode::Frames() const { return Split().frames; }
+
+int64 BTimeCode::Milliseconds() const {
+  const Counting counting = CountingOf(type_);
+  // A day of frames times 1001 times 1000 stays far below 2^63.
+  return (2 * frame_ * counting.real_seconds * 1000 + counting.real_frames) / (2 * counting.real_frames);
+}

@@ -2,7 +2,10 @@
 
 #include <RtMidi.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/midi/MidiSystem.h"
 
@@ -21,18 +24,27 @@ class AlsaMidiConnection : public MidiConnection {
   bool TalkTo(const std::string& destination) override { return Connect(output_, destination, "MIDI Out"); }
   void Disconnect() override;
   bool Talking() const override { return output_.isPortOpen(); }
-  void Send(const unsigned char* bytes, size_t size) override { output_.sendMessage(bytes, size); }
+  void Send(const unsigned char* bytes, size_t size) override;
+  // Made on a thread of its own, which ends with the clock.
+  void SendClock(double bpm) override;
+  ~AlsaMidiConnection() override;
 
  private:
   AlsaMidiConnection(MidiReceiver receiver, void* context);
   static void Forward(double, std::vector<unsigned char>* bytes, void* connection);
   static std::vector<std::string> Names(RtMidi& side);
   static bool Connect(RtMidi& side, const std::string& other, const char* own_name);
+  void RunClock();
 
   RtMidiIn input_;
   RtMidiOut output_;
   MidiReceiver receiver_;
   void* context_;
+  std::mutex output_mutex_;  // the clock's thread sends too
+  std::mutex clock_mutex_;
+  std::condition_variable clock_changed_;
+  double clock_tempo_ = 0;
+  std::thread clock_thread_;
 };
 
 }  // namespace platform

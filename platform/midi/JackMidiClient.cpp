@@ -31,6 +31,10 @@ void JackMidiClient::KeepForever(std::unique_ptr<Cycle> cycle) {
   kept->push_back(std::move(cycle));
 }
 
+int64_t JackMidiClient::Cycle::EventTime(jack_nframes_t offset) const {
+  return (frames + int64_t(offset)) * 1000000 / int64_t(rate);
+}
+
 JackMidiClient::Cycle::~Cycle() {
   if (outgoing != nullptr) jack_ringbuffer_free(outgoing);
 }
@@ -42,6 +46,8 @@ std::unique_ptr<JackMidiClient> JackMidiClient::Open(const char* name, const cha
   jack_client_t* client = OpenJackClient(name, [watch](const std::string& other) { return watch->HasClient(other); });
   if (client == nullptr) return nullptr;
   auto cycle = std::make_unique<Cycle>();
+  cycle->client = client;
+  cycle->rate = jack_get_sample_rate(client);
   if (input_port != nullptr && receiver != nullptr) cycle->incoming = MidiInbox::Open(receiver, context);
   cycle->outgoing = jack_ringbuffer_create(kOutgoingBytes);
   cycle->input = RegisterPort(client, input_port, JackPortIsInput);
@@ -76,12 +82,17 @@ JackMidiClient::~JackMidiClient() {
 int JackMidiClient::Process(jack_nframes_t frames, void* arg) {
   auto* cycle = static_cast<Cycle*>(arg);
   if (cycle->silenced) return 0;
+  // The frame counter is 32 bits wide; the differences of its values are not.
+  const jack_nframes_t start = jack_last_frame_time(cycle->client);
+  cycle->frames = cycle->frames < 0 ? 0 : cycle->frames + int64_t(jack_nframes_t(start - cycle->last_cycle_start));
+  cycle->last_cycle_start = start;
   if (cycle->input != nullptr && cycle->incoming != nullptr) {
     void* buffer = jack_port_get_buffer(cycle->input, frames);
     const uint32_t count = jack_midi_get_event_count(buffer);
     for (uint32_t index = 0; index < count; ++index) {
       jack_midi_event_t event;
-      if (jack_midi_event_get(&event, buffer, index) == 0) cycle->incoming->Put(event.buffer, event.size);
+      if (jack_midi_event_get(&event, buffer, index) == 0)
+        cycle->incoming->Put(event.buffer, event.size, cycle->EventTime(event.time));
     }
     if (count > 0) cycle->incoming->Wake();
   }
@@ -96,8 +107,36 @@ int JackMidiClient::Process(jack_nframes_t frames, void* arg) {
       jack_ringbuffer_read_advance(cycle->outgoing, sizeof size);
       jack_ringbuffer_read(cycle->outgoing, reinterpret_cast<char*>(slot), size);
     }
+    cycle->clock.Make(buffer, cycle->frames, frames, cycle->rate);
   }
   return 0;
+}
+
+// On the process thread, after the cycle's other events: the ticks of this cycle at their
+// frames, so that the clock is as steady as the frames are. Ticks of cycles the server skipped go
+// out at once, and the grid stays where it was.
+void JackMidiClient::Clock::Make(void* buffer, int64_t start, jack_nframes_t frames, jack_nframes_t rate) {
+  constexpr jack_midi_data_t kTick = 0xF8, kStart = 0xFA, kStop = 0xFC;
+  constexpr long kTicksPerBeat = 24;
+  const double asked = wanted;
+  if (!running && asked > 0) {
+    running = true;
+    tempo = asked;
+    next_tick = double(start);
+    ticks = 0;
+    jack_midi_event_write(buffer, 0, &kStart, 1);
+  } else if (running && !(asked > 0)) {
+    running = false;
+    jack_midi_event_write(buffer, 0, &kStop, 1);
+  }
+  if (!running) return;
+  const double end = double(start + frames);
+  while (next_tick < end) {
+    const double offset = next_tick - double(start);
+    jack_midi_event_write(buffer, offset > 0 ? jack_nframes_t(offset) : 0, &kTick, 1);
+    if (ticks++ % kTicksPerBeat == 0) tempo = asked;  // a beat starts: a new tempo from here on
+    next_tick += double(rate) * 60 / (tempo * double(kTicksPerBeat));
+  }
 }
 
 bool JackMidiClient::Usable() const { return watch_->Alive(); }

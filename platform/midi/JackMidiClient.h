@@ -38,15 +38,33 @@ class JackMidiClient : public MidiConnection {
   bool Talking() const override;
   // Queued for the next cycle; whatever does not fit into a cycle goes out in the ones after.
   void Send(const unsigned char* bytes, size_t size) override;
+  // Made on the process thread: each tick lies at its frame.
+  void SendClock(double bpm) override { cycle_->clock.wanted = bpm; }
 
  private:
+  // The clock sent: the tempo asked for, and on the process thread what it is making.
+  struct Clock {
+    std::atomic<double> wanted = 0;
+    bool running = false;
+    double tempo = 0;
+    double next_tick = 0;  // in the frames since the first cycle
+    long ticks = 0;
+    void Make(void* buffer, int64_t start, jack_nframes_t frames, jack_nframes_t rate);
+  };
   // What the process thread uses; it outlives the client when a gone server keeps that open.
   struct Cycle {
+    Clock clock;
     jack_port_t* input = nullptr;
     jack_port_t* output = nullptr;
     jack_ringbuffer_t* outgoing = nullptr;
     std::unique_ptr<MidiInbox> incoming;  // none without an input port and a receiver
     std::atomic<bool> silenced = false;
+    // The frames since the first cycle, at the server's rate, for the time of an event.
+    jack_client_t* client = nullptr;
+    jack_nframes_t rate = 48000;
+    jack_nframes_t last_cycle_start = 0;
+    int64_t frames = -1;  // none before the first cycle
+    int64_t EventTime(jack_nframes_t offset) const;
     ~Cycle();
   };
 

@@ -6,6 +6,10 @@ void BMidi::NoteOn(uchar, uchar, uchar, uint32) {}
 
 void BMidi::ProgramChange(uchar, uchar, uint32) {}
 
+void BMidi::ControlChange(uchar, uchar, uchar, uint32) {}
+
+void BMidi::TimingClock(bigtime_t) {}
+
 status_t BMidi::Start() {
   std::lock_guard lock(mutex_);
   if (run_thread_.joinable()) return B_OK;
@@ -47,4 +51,14 @@ void BMidi::SprayNoteOn(uchar channel, uchar note, uchar velocity, uint32 time) 
 void BMidi::SprayProgramChange(uchar channel, uchar programNumber, uint32 time) const {
   std::lock_guard lock(mutex_);
   for (BMidi* consumer : consumers_) consumer->ProgramChange(channel, programNumber, time);
+}
+
+void BMidi::SprayControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32 time) const {
+  std::lock_guard lock(mutex_);
+  for (BMidi* consumer : consumers_) consumer->ControlChange(channel, controlNumber, controlValue, time);
+}
+
+void BMidi::SprayTimingClock(bigtime_t time) const {
+  std::lock_guard lock(mutex_);
+  for (BMidi* consumer : consumers_) consumer->TimingClock(time);
 }

@@ -22,6 +22,10 @@ class BMidi {
   // One hook per event; by default they do nothing.
   virtual void NoteOn(uchar channel, uchar note, uchar velocity, uint32 time = B_NOW);
   virtual void ProgramChange(uchar channel, uchar programNumber, uint32 time = B_NOW);
+  virtual void ControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32 time = B_NOW);
+  // A tick of MIDI clock (24 a quarter note) that arrived at that time: microseconds of the
+  // clock of the port it came through, exact to the frame on JACK.
+  virtual void TimingClock(bigtime_t time);
 
   // Runs Run() on a thread of its own until Stop(), which waits for it to return.
   virtual status_t Start();
@@ -39,6 +43,8 @@ class BMidi {
   // Hand an event to every connected consumer, on the calling thread.
   void SprayNoteOn(uchar channel, uchar note, uchar velocity, uint32 time) const;
   void SprayProgramChange(uchar channel, uchar programNumber, uint32 time) const;
+  void SprayControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32 time) const;
+  void SprayTimingClock(bigtime_t time) const;
 
  private:
   mutable std::mutex mutex_;

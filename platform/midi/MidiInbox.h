@@ -30,7 +30,7 @@ class MidiInbox {
   MidiInbox& operator=(const MidiInbox&) = delete;
 
   // Process thread. Events longer than three bytes (system exclusive) are not passed on.
-  void Put(const unsigned char* bytes, size_t size);
+  void Put(const unsigned char* bytes, size_t size, int64_t time);
   // Process thread, after the cycle's events have been put: the receiving thread wakes.
   void Wake();
   // Ends the receiving thread; once it returns the receiver is not called again. Put and Wake
@@ -44,6 +44,10 @@ class MidiInbox {
     unsigned char size;
     unsigned char bytes[3];
   };
+  struct TimedEvent {
+    Event event;
+    int64_t time;
+  };
   // The kinds of event by status byte: the seven channel messages and the system ones.
   static constexpr size_t kKinds = 8;
   static size_t KindOf(const Event& event) { return (event.bytes[0] >> 4) & 7u; }
@@ -52,7 +56,7 @@ class MidiInbox {
   MidiInbox(jack_ringbuffer_t* ring, MidiReceiver receiver, void* context);
   void Receive();
   // Passes the event on unless a later one of its kind has been.
-  void Hand(const Event& event);
+  void Hand(const Event& event, int64_t time);
 
   jack_ringbuffer_t* ring_;
   MidiReceiver receiver_;
@@ -63,6 +67,8 @@ class MidiInbox {
   uint32_t count_ = 0;
   // The newest event of each kind, as a 64-bit copy; 0 before the first.
   std::array<std::atomic<uint64_t>, kKinds> newest_{};
+  // And its time; after a flood an event may be handed on with the time of a later one.
+  std::array<std::atomic<int64_t>, kKinds> newest_time_{};
   // Set when an event found the ring full: the newest ones are then handed on from newest_.
   std::atomic<bool> dropped_ = false;
   // Receiving thread only: the number of the last event of each kind handed on.

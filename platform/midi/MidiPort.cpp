@@ -12,6 +12,8 @@ using platform::OthersPorts;
 namespace {
 
 constexpr uchar kNoteOn = 0x90;
+constexpr uchar kControlChange = 0xB0;
+constexpr uchar kTimingClock = 0xF8;
 constexpr uchar kProgramChange = 0xC0;
 
 bool IsDataByte(uchar byte) { return byte < 0x80; }
@@ -102,15 +104,30 @@ void BMidiPort::ProgramChange(uchar channel, uchar programNumber, uint32) {
   connection_->Send(event, sizeof event);
 }
 
+void BMidiPort::ControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32) {
+  if (channel < 1 || channel > 16 || !IsDataByte(controlNumber) || !IsDataByte(controlValue)) return;
+  if (!Usable() || !connection_->Talking()) return;
+  const uchar event[] = {uchar(kControlChange | (channel - 1)), controlNumber, controlValue};
+  connection_->Send(event, sizeof event);
+}
+
+void BMidiPort::SendClock(double bpm) {
+  if (Usable()) connection_->SendClock(bpm);
+}
+
 // On the MIDI system's thread.
-void BMidiPort::Deliver(const unsigned char* bytes, size_t size, void* target) {
+void BMidiPort::Deliver(const unsigned char* bytes, size_t size, int64_t time, void* target) {
   auto* port = static_cast<BMidiPort*>(target);
   std::lock_guard lock(port->delivery_mutex_);
-  if (!port->delivering_ || size < 2 || !IsDataByte(bytes[1])) return;
+  if (!port->delivering_) return;
+  if (size == 1 && bytes[0] == kTimingClock) port->SprayTimingClock(time);
+  if (size < 2 || !IsDataByte(bytes[1])) return;
   const uchar kind = bytes[0] & 0xF0;
   const uchar channel = uchar((bytes[0] & 0x0F) + 1);
   if (kind == kNoteOn && size >= 3 && IsDataByte(bytes[2]))
     port->SprayNoteOn(channel, bytes[1], bytes[2], NowInMilliseconds());
   else if (kind == kProgramChange)
     port->SprayProgramChange(channel, bytes[1], NowInMilliseconds());
+  else if (kind == kControlChange && size >= 3 && IsDataByte(bytes[2]))
+    port->SprayControlChange(channel, bytes[1], bytes[2], NowInMilliseconds());
 }

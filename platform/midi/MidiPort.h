@@ -9,9 +9,9 @@
 #include "platform/midi/Midi.h"
 #include "platform/midi/MidiSystem.h"
 
-// A MIDI port of the machine. Started, it passes every note-on and program change that arrives
-// at the open port on to its consumers, on the MIDI system's own thread. Events given to its
-// own hooks go out through the output of the same device.
+// A MIDI port of the machine. Started, it passes every note-on, program and control change and
+// clock tick that arrives at the open port on to its consumers, on the MIDI system's own thread.
+// Events given to its own hooks go out through the output of the same device.
 class BMidiPort : public BMidi {
  public:
   // Opens the named port, when a name is given.
@@ -37,9 +37,14 @@ class BMidiPort : public BMidi {
   // Sent at once; nothing is sent while no port is open or the device has no output, and
   // nothing that is not a valid channel (1 to 16) and program (0 to 127).
   void ProgramChange(uchar channel, uchar programNumber, uint32 time = B_NOW) override;
+  // MIDI clock at that tempo through the output from now on (MidiConnection::SendClock); 0
+  // ends it. Nothing without a MIDI system.
+  void SendClock(double bpm);
+  // The same for controllers (0 to 127) and their values (0 to 127).
+  void ControlChange(uchar channel, uchar controlNumber, uchar controlValue, uint32 time = B_NOW) override;
 
  private:
-  static void Deliver(const unsigned char* bytes, size_t size, void* port);
+  static void Deliver(const unsigned char* bytes, size_t size, int64_t time, void* port);
   bool Usable() const;
   // Other programs' and devices' ports that feed an input.
   std::vector<std::string> Sources();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,10 @@ namespace platform {
 inline constexpr const char* kMidiClientName = "Tempori";
 
 // Called with each complete event that arrives but system exclusive, on a thread of the MIDI
-// system's own: never JACK's process thread, so it may lock and allocate.
-using MidiReceiver = void (*)(const unsigned char* bytes, size_t size, void* context);
+// system's own: never JACK's process thread, so it may lock and allocate. The time is when the
+// event arrived, in microseconds of the connection's own clock: on JACK the frames counted at
+// the server's rate (exact for events a peer placed at their frames), on ALSA the system's.
+using MidiReceiver = void (*)(const unsigned char* bytes, size_t size, int64_t time, void* context);
 
 // One connection to the MIDI system the machine offers: the ALSA sequencer where it opens
 // (where hardware keyboards appear), otherwise a running JACK server. It has an input and an
@@ -37,6 +40,9 @@ class MidiConnection {
   virtual void Disconnect() = 0;
   virtual bool Talking() const = 0;
   virtual void Send(const unsigned char* bytes, size_t size) = 0;
+  // MIDI clock through the output from now on, 24 ticks a quarter note at that tempo: a start
+  // before the first tick, a new tempo from the next beat on; 0 ends it with a stop.
+  virtual void SendClock(double bpm) = 0;
 };
 
 // The names without this program's own ports.

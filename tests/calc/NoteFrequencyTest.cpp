@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "calc/NumberText.h"
@@ -50,6 +51,57 @@ TEST(NoteFrequencyTest, FreeOvertoneOfAnyIndex) {
       {69, -2147483647 - 1, "-944892805120.00"},
   };
   for (const auto& c : cases) EXPECT_EQ(Overtone(c.note, c.index), c.text) << c.note << " index " << c.index;
+}
+
+}  // namespace
+
+namespace {
+
+// Against a4 × 2^((n − 69) / 12), worked out apart from the program and rounded as a float.
+TEST(NoteFrequencyTest, EveryNoteFollowsTheA4Reference) {
+  const struct {
+    float a4;
+    int note;
+    const char* fundamental;
+    const char* seventh_overtone;
+  } cases[] = {
+      {415, 69, "415.00", "3320.00"},     {415, 60, "246.76", "1974.08"},      {415, 0, "7.71", "61.69"},
+      {415, 127, "11831.13", "94649.08"}, {415, 81, "830.00", "6640.00"},      {432, 60, "256.87", "2054.95"},
+      {432, 57, "216.00", "1728.00"},     {442, 60, "262.81", "2102.52"},      {442, 127, "12600.87", "100806.97"},
+      {443, 69, "443.00", "3544.00"},     {443, 0, "8.23", "65.85"},           {440.5f, 60, "261.92", "2095.38"},
+      {440, 60, "261.63", "2093.00"},     {440, 127, "12543.85", "100350.83"},
+  };
+  for (const auto& c : cases) {
+    const float fundamental = calc::NoteFrequency(c.note, c.a4);
+    EXPECT_EQ(calc::RealText(fundamental), c.fundamental) << c.a4 << " note " << c.note;
+    EXPECT_EQ(calc::RealText(calc::OvertoneFrequency(fundamental, 7)), c.seventh_overtone) << c.a4 << " " << c.note;
+  }
+  // At 440 the reference changes no bit of any note.
+  for (int note = 0; note < 128; ++note) EXPECT_EQ(calc::NoteFrequency(note, 440), calc::NoteFrequency(note));
+}
+
+TEST(NoteFrequencyTest, AReferenceThatIsNoPositiveNumberGivesNoFrequency) {
+  for (float a4 : {0.0f, -440.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+    EXPECT_EQ(calc::RealText(calc::NoteFrequency(69, a4)), calc::kNoValueText) << a4;
+}
+
+TEST(NoteFrequencyTest, TheNearestNoteAndTheCentsOfAFrequency) {
+  const struct {
+    float frequency;
+    float a4;
+    int note;
+    const char* cents;
+  } cases[] = {
+      {446, 440, 69, "+23 cents"},     {440, 440, 69, "0 cents"},      {415, 440, 68, "-1 cents"},
+      {452, 440, 69, "+47 cents"},     {453.2f, 440, 70, "-49 cents"}, {466.16f, 440, 70, "0 cents"},
+      {261.63f, 440, 60, "0 cents"},   {442, 442, 69, "0 cents"},      {430, 432, 69, "-8 cents"},
+      {1e6f, 440, 127, "+7580 cents"}, {1, 440, 0, "-3638 cents"},     {8.1f, 440, 0, "-16 cents"},
+  };
+  for (const auto& c : cases) {
+    const calc::NearestNote nearest = calc::NoteNearest(c.frequency, c.a4);
+    EXPECT_EQ(nearest.note, c.note) << c.frequency << " at " << c.a4;
+    EXPECT_EQ(calc::CentsText(nearest.cents), c.cents) << c.frequency << " at " << c.a4;
+  }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ def time_code(program):
 
 
 def patch_change(program):
-    panel = switch(program, "ctrl+p", "Tempori - Patch Change", "Patch Change Calc", (331, 261))
+    panel = switch(program, "ctrl+p", "Tempori - Patch Change", "Patch Change Calc", (331, 321))
     type_into(program.field(panel, "0 based"), "10")
     field_texts(program, panel, {"1 based": "11", "Octal": "A 23"})
     type_into(program.field(panel, "Octal"), "b 23")
@@ -82,7 +82,7 @@ def patch_change(program):
 
 
 def note_frequency(program):
-    panel = switch(program, "ctrl+f", "Tempori - Note Frequency", "Note Frequency Calc", (331, 261))
+    panel = switch(program, "ctrl+f", "Tempori - Note Frequency", "Note Frequency Calc", (331, 321))
     note = program.field(panel, "MIDI note")
     program.choose(note, 70, " 69   A4")
     field_texts(program, panel, {"Fundamental": "440.00", "Seventh overtone": "3520.00",

@@ -22,15 +22,22 @@ std::vector<MidiBytes> FakeKeyboard::Received() const {
   return received_;
 }
 
+std::vector<int64_t> FakeKeyboard::ReceivedTimes() const {
+  std::lock_guard lock(mutex_);
+  return received_times_;
+}
+
 void FakeKeyboard::ClearReceived() {
   std::lock_guard lock(mutex_);
   received_.clear();
+  received_times_.clear();
 }
 
-void FakeKeyboard::Record(const unsigned char* bytes, size_t size, void* keyboard) {
+void FakeKeyboard::Record(const unsigned char* bytes, size_t size, int64_t time, void* keyboard) {
   auto* self = static_cast<FakeKeyboard*>(keyboard);
   std::lock_guard lock(self->mutex_);
   self->received_.emplace_back(bytes, bytes + size);
+  self->received_times_.push_back(time);
 }
 
 MidiBytes NoteOn(int channel, int note, int velocity) {

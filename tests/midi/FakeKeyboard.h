@@ -20,15 +20,18 @@ class FakeKeyboard {
   std::string OutputPort() const { return device_ + ":out"; }
   void Send(MidiBytes bytes);
   std::vector<MidiBytes> Received() const;
+  // When each arrived, in microseconds of the server's frames: exact to the frame.
+  std::vector<int64_t> ReceivedTimes() const;
   void ClearReceived();
 
  private:
-  static void Record(const unsigned char* bytes, size_t size, void* keyboard);
+  static void Record(const unsigned char* bytes, size_t size, int64_t time, void* keyboard);
 
   std::string device_;
   // Before the clients, which record into them until they are closed.
   mutable std::mutex mutex_;
   std::vector<MidiBytes> received_;
+  std::vector<int64_t> received_times_;
   std::unique_ptr<platform::JackMidiClient> out_;
   std::unique_ptr<platform::JackMidiClient> in_;
 };

@@ -6,8 +6,10 @@
 
 #include "calc/NoteTable.h"
 #include "midi/MidiFunctions.h"
+#include "platform/Testing.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Window.h"
+#include "platform/kernel/OS.h"
 #include "platform/midi/MidiPort.h"
 #include "tests/midi/FakeKeyboard.h"
 #include "tests/midi/JackServer.h"
@@ -23,11 +25,15 @@ class NumberRecordingWindow : public RecordingWindow {
   MidiMonitor* monitor = nullptr;
   std::vector<int32> notes;
   std::vector<int32> programs;
+  std::vector<bigtime_t> taps;
+  std::vector<float> clock_tempi;
 
  protected:
   void Noted(BMessage* message) override {
     if (message->what == FourCC("nton")) notes.push_back(monitor->GetNoteNum());
     if (message->what == FourCC("pchg")) programs.push_back(monitor->GetProgNum());
+    if (message->what == FourCC("mtap")) taps.push_back(monitor->GetTapTime());
+    if (message->what == FourCC("mclk")) clock_tempi.push_back(monitor->GetClockTempo());
   }
 };
 
@@ -129,6 +135,105 @@ TEST_F(MidiMonitorTest, EventsForAClosedWindowAreDropped) {
   RunUntilIdle();
   EXPECT_EQ(monitor_->GetProgNum(), 5);
   EXPECT_EQ(app_->CountWindows(), 0);
+}
+
+MidiBytes Controller(int channel, int controller, int value) {
+  return {static_cast<unsigned char>(0xB0 + channel - 1), static_cast<unsigned char>(controller),
+          static_cast<unsigned char>(value)};
+}
+
+// Played on a real port; the taps carry the time they arrived at, on the test's clock.
+TEST_F(MidiMonitorTest, TheSustainPedalTapsWhenItGoesDownAndOnlyWhenItIsTheTrigger) {
+  ConnectKeyboard();
+  SetTestClock(1000000);
+  PlayThenSentinel({Controller(1, 64, 127), Controller(1, 64, 0)});
+  EXPECT_TRUE(window_->taps.empty());  // no trigger at first
+
+  monitor_->SetTapTrigger(kSustainPedalTap);
+  const struct {
+    MidiBytes event;
+    bool taps;
+  } events[] = {
+      {Controller(1, 64, 64), true},                                    // rising past 63
+      {Controller(1, 64, 127), false},                                  // still down
+      {Controller(1, 64, 63), false},                                   // up
+      {Controller(1, 64, 100), true},  {Controller(2, 64, 100), true},  // each channel's pedal
+      {Controller(1, 65, 127), false},                                  // another controller
+      {Controller(1, 64, 0), false},   {NoteOn(1, 60, 100), false},    {Controller(1, 64, 127), true},
+  };
+  for (const auto& e : events) {
+    window_->taps.clear();
+    window_->programs.clear();
+    AdvanceTestClock(250000);
+    PlayThenSentinel({e.event});
+    EXPECT_EQ(window_->taps, e.taps ? std::vector<bigtime_t>{system_time()} : std::vector<bigtime_t>{})
+        << int(e.event[0]) << " " << int(e.event[1]) << " " << int(e.event[2]);
+  }
+  UseRealClock();
+}
+
+TEST_F(MidiMonitorTest, TheTriggerNoteTapsAndIsStillPlayed) {
+  ConnectKeyboard();
+  monitor_->SetTapTrigger(36);
+  PlayThenSentinel({NoteOn(10, 36, 100), NoteOn(10, 36, 0), NoteOn(10, 37, 100), Controller(1, 64, 127)});
+  EXPECT_EQ(window_->taps.size(), 1u);
+  EXPECT_EQ(window_->notes.back(), 37);
+  monitor_->SetTapTrigger(kNoMidiTap);
+  window_->taps.clear();
+  window_->programs.clear();
+  PlayThenSentinel({NoteOn(10, 36, 100)});
+  EXPECT_TRUE(window_->taps.empty());
+}
+
+TEST_F(MidiMonitorTest, TapsWhileOneWaitsAreFoldedIntoItWithTheLatestTime) {
+  monitor_->SetTapTrigger(kSustainPedalTap);
+  SetTestClock(5000000);
+  for (int press = 0; press < 100; ++press) {
+    AdvanceTestClock(1000);
+    monitor_->ControlChange(1, 64, 127, 0);
+    monitor_->ControlChange(1, 64, 0, 0);
+  }
+  RunUntilIdle();
+  EXPECT_EQ(window_->taps, (std::vector<bigtime_t>{5100000}));
+  UseRealClock();
+}
+
+// Ticks handed straight to the monitor, at the times given: each beat's tempo is read once the
+// window handles its message.
+TEST_F(MidiMonitorTest, TheClocksTempoIsThatOfItsLastBeatAndOnlyWhileFollowing) {
+  bigtime_t time = 1'000'000;
+  auto tick = [&](bigtime_t gap, int count) {
+    for (int i = 0; i < count; ++i) monitor_->TimingClock(time += gap);
+    RunUntilIdle();
+  };
+  tick(20833, 48);
+  EXPECT_TRUE(window_->clock_tempi.empty());  // not following
+  monitor_->SetFollowClock(true);
+  tick(20833, 24);  // the first tick starts the beat
+  EXPECT_TRUE(window_->clock_tempi.empty());
+  tick(20833, 1);
+  ASSERT_EQ(window_->clock_tempi.size(), 1u);
+  EXPECT_FLOAT_EQ(window_->clock_tempi.back(), float(60e6 / (24 * 20833.0)));
+  // A beat of 12 ticks of 25 ms and 12 of 20: the mean of the beat, not of the last tick.
+  tick(25000, 12);
+  tick(20000, 12);
+  EXPECT_FLOAT_EQ(window_->clock_tempi.back(), float(60e6 / 540000.0));
+  // A pause (the clock stopped) starts the count afresh: a full beat is needed again.
+  window_->clock_tempi.clear();
+  tick(300000, 1);
+  tick(10000, 23);
+  EXPECT_TRUE(window_->clock_tempi.empty());
+  tick(10000, 1);
+  ASSERT_EQ(window_->clock_tempi.size(), 1u);
+  EXPECT_FLOAT_EQ(window_->clock_tempi.back(), 250.0f);
+  // Ticks while the message waits are folded into it.
+  for (int i = 0; i < 100; ++i) monitor_->TimingClock(time += 12500);
+  RunUntilIdle();
+  EXPECT_EQ(window_->clock_tempi.size(), 2u);
+  EXPECT_FLOAT_EQ(window_->clock_tempi.back(), 200.0f);
+  monitor_->SetFollowClock(false);
+  tick(20833, 48);
+  EXPECT_EQ(window_->clock_tempi.size(), 2u);
 }
 
 }  // namespace

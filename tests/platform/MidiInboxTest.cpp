@@ -15,7 +15,7 @@ using Bytes = std::vector<unsigned char>;
 // Keeps what it is handed; while held, its first call waits, as a receiver that falls behind.
 class SlowReceiver {
  public:
-  static void Take(const unsigned char* bytes, size_t size, void* receiver) {
+  static void Take(const unsigned char* bytes, size_t size, int64_t, void* receiver) {
     auto* self = static_cast<SlowReceiver*>(receiver);
     std::unique_lock lock(self->mutex_);
     self->events_.emplace_back(bytes, bytes + size);
@@ -52,7 +52,7 @@ class SlowReceiver {
 Bytes NoteOn(int note) { return {0x90, static_cast<unsigned char>(note), 100}; }
 Bytes Program(int program) { return {0xC0, static_cast<unsigned char>(program)}; }
 
-void Put(platform::MidiInbox& inbox, const Bytes& event) { inbox.Put(event.data(), event.size()); }
+void Put(platform::MidiInbox& inbox, const Bytes& event) { inbox.Put(event.data(), event.size(), 0); }
 
 TEST(MidiInboxTest, EveryEventArrivesInOrderWhileTheRingHasRoom) {
   SlowReceiver receiver;

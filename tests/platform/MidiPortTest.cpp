@@ -178,4 +178,19 @@ TEST_F(MidiPortTest, ProgramChangesGoOutThroughTheSameDevice) {
   EXPECT_TRUE(other.Received().empty());
 }
 
+TEST_F(MidiPortTest, ControlChangesGoOutThroughTheSameDeviceToo) {
+  port_->ControlChange(1, 0, 5);  // no port open: nothing to send it through
+  OpenKeyboard();
+  ASSERT_TRUE(HandshakeOut(*keyboard_, [&](int program) { port_->ProgramChange(1, uchar(program)); }));
+  port_->ControlChange(1, 0, 5);
+  port_->ControlChange(16, 32, 127);
+  port_->ControlChange(3, 127, 0);
+  port_->ControlChange(0, 0, 1);  // channels count from 1
+  port_->ControlChange(17, 0, 1);
+  port_->ControlChange(1, 128, 1);  // not data bytes
+  port_->ControlChange(1, 0, 128);
+  port_->ProgramChange(1, 97);
+  ExpectSentOnly({{0xB0, 0, 5}, {0xBF, 32, 127}, {0xB2, 127, 0}});
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "calc/NoteTable.h"
 #include "platform/interface/MenuField.h"
 #include "platform/interface/PopUpMenu.h"
+#include "platform/interface/StringView.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -37,6 +38,7 @@ class NoteFrequencyWindowTest : public WindowFixture {
     for (size_t i = 0; i < results.size(); ++i) results[i] = Text(kResultFields[i]);
     return results;
   }
+  BStringView* Cents() const { return dynamic_cast<BStringView*>(window_->FindView("CentsString")); }
   int MarkedNote() const {
     int marked = -1;
     for (int note = 0; note < calc::kNoteCount; ++note)
@@ -68,7 +70,7 @@ TEST_F(NoteFrequencyWindowTest, StartsWithEmptyResultsAndAnUnmarkedMenuOfAllNote
   // The menu field first, then the fields in the order they are written, the index before the
   // free overtone.
   BView* panel = window_->FindView("FreqDrawView");
-  ASSERT_EQ(panel->CountChildren(), 11);
+  ASSERT_EQ(panel->CountChildren(), 13);
   EXPECT_EQ(panel->ChildAt(0), field);
   for (int i = 0; i < 8; ++i) EXPECT_STREQ(panel->ChildAt(i + 1)->Name(), kResultFields[i]);
   EXPECT_STREQ(panel->ChildAt(9)->Name(), "XthValueTextControl");
@@ -78,9 +80,17 @@ TEST_F(NoteFrequencyWindowTest, StartsWithEmptyResultsAndAnUnmarkedMenuOfAllNote
   EXPECT_EQ(Field("7thOvertoneTextControl")->Frame(), BRect(220, 180, 305, 190));
   EXPECT_EQ(Field("XthValueTextControl")->Frame(), BRect(170, 205, 210, 215));
   EXPECT_EQ(Field("XOvertoneTextControl")->Frame(), BRect(220, 205, 305, 215));
+  // Then how far a typed fundamental is from its note, and the reference pitch.
+  EXPECT_EQ(panel->ChildAt(11), Cents());
+  EXPECT_STREQ(Cents()->Text(), "");
+  EXPECT_EQ(panel->ChildAt(12), Field("A4TextControl"));
+  EXPECT_EQ(Text("A4TextControl"), "440.00");
+  EXPECT_EQ(Field("A4TextControl")->Frame(), BRect(150, 253, 235, 263));
   for (int i = 1; i < panel->CountChildren(); ++i) {
+    auto* control = dynamic_cast<BTextControl*>(panel->ChildAt(i));
+    if (control == nullptr) continue;
     alignment label, text;
-    static_cast<BTextControl*>(panel->ChildAt(i))->GetAlignment(&label, &text);
+    control->GetAlignment(&label, &text);
     EXPECT_EQ(text, B_ALIGN_RIGHT) << panel->ChildAt(i)->Name();
   }
 }
@@ -159,10 +169,12 @@ TEST_F(NoteFrequencyWindowTest, TheOvertoneIndexCountsFromTheNextNoteOn) {
   }
 }
 
+// The fundamental's field is an input too: a frequency typed there selects a note (below).
 TEST_F(NoteFrequencyWindowTest, TypingIntoAResultStaysUntilTheNextNote) {
   ChooseInMenu(69);
   Results typed;
-  for (size_t i = 0; i < typed.size(); ++i) {
+  typed[0] = Text(kResultFields[0]);
+  for (size_t i = 1; i < typed.size(); ++i) {
     Enter(kResultFields[i], i % 2 ? "typed 1e999" : "\xff\x01 nan");
     typed[i] = Text(kResultFields[i]);
   }
@@ -173,6 +185,79 @@ TEST_F(NoteFrequencyWindowTest, TypingIntoAResultStaysUntilTheNextNote) {
   EXPECT_EQ(MarkedNote(), 69);
   ChooseInMenu(69);
   EXPECT_EQ(Text("3rdOvertoneTextControl"), "1760.00");
+}
+
+// Frequencies checked against a4 × 2^((n − 69) / 12) worked out apart from the program.
+TEST_F(NoteFrequencyWindowTest, EveryFrequencyFollowsTheA4Reference) {
+  ChooseInMenu(60);
+  EXPECT_EQ(Text("NoteFreqTextControl"), "261.63");
+  const struct {
+    const char* typed;
+    int note;
+    Results results;
+  } cases[] = {
+      {"415", 60, {"246.76", "493.52", "740.28", "987.04", "1233.80", "1480.56", "1727.32", "1974.08", "2220.84"}},
+      {"432", 57, {"216.00", "432.00", "648.00", "864.00", "1080.00", "1296.00", "1512.00", "1728.00", "1944.00"}},
+      {"442", 69, {"442.00", "884.00", "1326.00", "1768.00", "2210.00", "2652.00", "3094.00", "3536.00", "3978.00"}},
+      {"0", 69, {"---", "---", "---", "---", "---", "---", "---", "---", "---"}},
+      {"abc", 69, {"---", "---", "---", "---", "---", "---", "---", "---", "---"}},
+      {"440", 69, {"440.00", "880.00", "1320.00", "1760.00", "2200.00", "2640.00", "3080.00", "3520.00", "3960.00"}},
+  };
+  for (const auto& c : cases) {
+    if (MarkedNote() != c.note) ChooseInMenu(c.note);
+    Enter("A4TextControl", c.typed);
+    RunUntilIdle();
+    EXPECT_EQ(ShownResults(), c.results) << c.typed;
+    EXPECT_EQ(Text("A4TextControl"), c.typed);  // the field keeps what was typed
+  }
+  // A note chosen or played later is tuned to the reference too.
+  Enter("A4TextControl", "443");
+  RunUntilIdle();
+  PlayNote(0);
+  EXPECT_EQ(Text("NoteFreqTextControl"), "8.23");
+  EXPECT_EQ(Text("7thOvertoneTextControl"), "65.85");
+}
+
+TEST_F(NoteFrequencyWindowTest, ATypedFundamentalSelectsTheNearestNoteAndShowsItsCents) {
+  const struct {
+    const char* a4;
+    const char* typed;
+    int note;
+    const char* cents;
+    const char* first_overtone;
+  } cases[] = {
+      {"440.00", "446", 69, "+23 cents", "892.00"},
+      {"440.00", "453.2", 70, "-49 cents", "906.40"},
+      {"440.00", "261.63", 60, "0 cents", "523.26"},
+      {"440.00", "415", 68, "-1 cents", "830.00"},
+      {"432", "430", 69, "-8 cents", "860.00"},
+      {"415", "415", 69, "0 cents", "830.00"},
+      {"440", "1000000", 127, "+7580 cents", "2000000.00"},
+      {"440", "1", 0, "-3638 cents", "2.00"},
+  };
+  for (const auto& c : cases) {
+    Enter("A4TextControl", c.a4);
+    RunUntilIdle();
+    Enter("NoteFreqTextControl", c.typed);
+    RunUntilIdle();
+    EXPECT_EQ(MarkedNote(), c.note) << c.typed << " at " << c.a4;
+    EXPECT_STREQ(NoteField()->MenuLabel(), calc::NoteTable()[size_t(c.note)].label.c_str()) << c.typed;
+    EXPECT_STREQ(Cents()->Text(), c.cents) << c.typed << " at " << c.a4;
+    EXPECT_EQ(Text("NoteFreqTextControl"), c.typed);
+    EXPECT_EQ(Text("1stOvertoneTextControl"), c.first_overtone) << c.typed;
+  }
+  // No frequency: no note is chosen and nothing is measured.
+  for (const char* typed : {"0", "-440", "abc", "inf"}) {
+    Enter("NoteFreqTextControl", typed);
+    RunUntilIdle();
+    EXPECT_EQ(MarkedNote(), 0) << typed;
+    EXPECT_STREQ(Cents()->Text(), "---") << typed;
+    EXPECT_EQ(Text("7thOvertoneTextControl"), "---") << typed;
+  }
+  // A note chosen in the menu or played is exactly in tune: the cents go.
+  ChooseInMenu(69);
+  EXPECT_STREQ(Cents()->Text(), "");
+  EXPECT_EQ(Text("NoteFreqTextControl"), "440.00");
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include "platform/interface/Menu.h"
+#include "platform/interface/MenuField.h"
+#include "platform/interface/MenuItem.h"
+#include "platform/interface/PopUpMenu.h"
 #include "tests/window/MidiWindowFixture.h"
 
 namespace {
@@ -69,6 +72,47 @@ TEST_F(PatchChangeMidiTest, EveryTypedEntrySendsExactlyOneProgramChangeOnChannel
   for (const auto& c : cases) {
     Enter(c.field, c.typed);
     EXPECT_EQ(HeardBeforeSentinel(), c.sent) << c.field << " <- " << c.typed;
+  }
+}
+
+MidiBytes ControlChange(int channel, int controller, int value) {
+  return {static_cast<unsigned char>(0xB0 + channel - 1), static_cast<unsigned char>(controller),
+          static_cast<unsigned char>(value)};
+}
+
+// The bank select goes first, on the same channel; an empty bank field, or one that holds no
+// number 0-127, sends nothing.
+TEST_F(PatchChangeMidiTest, TheChannelChosenAndTheBankSelectGoWithTheProgram) {
+  auto* channel = dynamic_cast<BMenuField*>(window_->FindView("ChannelMenuField"));
+  ASSERT_NE(channel, nullptr);
+  const struct {
+    int channel;
+    const char* msb;
+    const char* lsb;
+    const char* program;
+    std::vector<MidiBytes> sent;
+  } cases[] = {
+      {1, "", "", "5", {ProgramChange(1, 5)}},
+      {10, "", "", "0", {ProgramChange(10, 0)}},
+      {16, "", "", "127", {ProgramChange(16, 127)}},
+      {2, "3", "", "8", {ControlChange(2, 0, 3), ProgramChange(2, 8)}},
+      {2, "", "64", "8", {ControlChange(2, 32, 64), ProgramChange(2, 8)}},
+      {5, "127", "0", "99", {ControlChange(5, 0, 127), ControlChange(5, 32, 0), ProgramChange(5, 99)}},
+      {5, "128", "abc", "99", {ProgramChange(5, 99)}},
+      {5, "1", "2", "200", {}},  // no program, no bank either
+      {1, "0", "1", "1", {ControlChange(1, 0, 0), ControlChange(1, 32, 1), ProgramChange(1, 1)}},
+  };
+  for (const auto& c : cases) {
+    channel->Menu()->ItemAt(c.channel - 1)->Invoke();
+    Field("BankMsbTextControl")->SetText(c.msb);
+    Field("BankLsbTextControl")->SetText(c.lsb);
+    Enter("ZeroBasedTextControl", c.program);
+    RunUntilIdle();
+    // The sentinel goes out on channel 1 without a bank.
+    channel->Menu()->ItemAt(0)->Invoke();
+    Field("BankMsbTextControl")->SetText("");
+    Field("BankLsbTextControl")->SetText("");
+    EXPECT_EQ(HeardBeforeSentinel(), c.sent) << c.channel << " " << c.msb << " " << c.lsb << " " << c.program;
   }
 }
 

@@ -1,3 +1,8 @@
+#include <string>
+
+#include "platform/interface/MenuField.h"
+#include "platform/interface/MenuItem.h"
+#include "platform/interface/PopUpMenu.h"
 #include "platform/support/SupportDefs.h"
 #include "tests/window/WindowFixture.h"
 
@@ -27,6 +32,35 @@ TEST_F(PatchChangeWindowTest, FieldsStartEmptyOnThePatchPanel) {
   EXPECT_EQ(Field(kZero)->Frame(), BRect(20, 110, 100, 125));
   EXPECT_EQ(Field(kOne)->Frame(), BRect(180, 110, 260, 125));
   EXPECT_EQ(Field(kOct)->Frame(), BRect(20, 185, 100, 200));
+}
+
+// The channel and the bank of what is sent: channel 1 and no bank select at start.
+TEST_F(PatchChangeWindowTest, ChannelOneAndEmptyBankFieldsAtStart) {
+  auto* channel = dynamic_cast<BMenuField*>(window_->FindView("ChannelMenuField"));
+  ASSERT_NE(channel, nullptr);
+  EXPECT_EQ(channel->Parent(), window_->FindView("PatchDrawView"));
+  EXPECT_EQ(channel->Frame(), BRect(180, 175, 260, 205));
+  EXPECT_STREQ(channel->MenuLabel(), "1");
+  BPopUpMenu* menu = channel->Menu();
+  EXPECT_TRUE(menu->IsRadioMode());
+  ASSERT_EQ(menu->CountItems(), 16);
+  for (int32 i = 0; i < 16; ++i) EXPECT_EQ(menu->ItemAt(i)->Label(), std::to_string(i + 1));
+  EXPECT_EQ(menu->FindMarked(), menu->ItemAt(0));
+  menu->ItemAt(9)->Invoke();
+  RunUntilIdle();
+  EXPECT_STREQ(channel->MenuLabel(), "10");
+  EXPECT_EQ(Text(kZero), "");  // choosing a channel sends nothing and fills nothing
+
+  for (const char* name : {"BankMsbTextControl", "BankLsbTextControl"}) {
+    EXPECT_EQ(Text(name), "") << name;
+    EXPECT_EQ(Field(name)->Parent(), window_->FindView("PatchDrawView")) << name;
+    Enter(name, "5");
+    RunUntilIdle();
+    EXPECT_EQ(Text(name), "5");
+    EXPECT_EQ(Text(kZero), "");
+  }
+  EXPECT_EQ(Field("BankMsbTextControl")->Frame(), BRect(20, 260, 100, 275));
+  EXPECT_EQ(Field("BankLsbTextControl")->Frame(), BRect(180, 260, 260, 275));
 }
 
 // Each entry overwrites the other two fields, except the octal field for a number without a name.

@@ -5,6 +5,7 @@
 #include "calc/NumberText.h"
 #include "platform/interface/Button.h"
 #include "platform/interface/RadioButton.h"
+#include "platform/interface/StringView.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -144,6 +145,92 @@ TEST_F(TapTempoWindowTest, HostileTempoTextsGiveADefinedMean) {
     EXPECT_EQ(TapAfter(500 * kMillisecond), c.mean) << c.tempo.substr(0, 12);
     EXPECT_EQ(Text("WholeTextControl"), c.mean == calc::kNoValueText ? calc::kNoValueText : "4000.00");
   }
+}
+
+TEST_F(TapTempoWindowTest, AverageTapsTakeTheMeanOfTheLastEightIntervalsAndCountTheTaps) {
+  auto* average = dynamic_cast<BRadioButton*>(Control("TapAverageRadio"));
+  ASSERT_NE(average, nullptr);
+  EXPECT_EQ(average->Frame(), BRect(510, 55, 525, 75));
+  EXPECT_EQ(average->Value(), B_CONTROL_OFF);
+  auto* count = dynamic_cast<BStringView*>(window_->FindView("TapCountString"));
+  ASSERT_NE(count, nullptr);
+  EXPECT_STREQ(count->Text(), "");
+
+  Field("BpmTextControl")->SetText("90");
+  Click("TapAverageRadio");
+  EXPECT_EQ(average->Value(), B_CONTROL_ON);
+  EXPECT_EQ(dynamic_cast<BRadioButton*>(Control("SingleRadio"))->Value(), B_CONTROL_OFF);
+  EXPECT_EQ(Text("BpmTextControl"), "90");  // a mode change alone writes nothing
+  const struct {
+    bigtime_t gap;
+    const char* tempo;
+    const char* taps;
+  } taps[] = {
+      {0, "90", "1 tap"},
+      {1000 * kMillisecond, "60.00", "2 taps"},
+      {400 * kMillisecond, "85.71", "3 taps"},  // a mean of 700 ms
+      {400 * kMillisecond, "100.00", "4 taps"},
+      {400 * kMillisecond, "109.09", "5 taps"},
+      {400 * kMillisecond, "115.38", "6 taps"},
+      {400 * kMillisecond, "120.00", "7 taps"},
+      {400 * kMillisecond, "123.53", "8 taps"},
+      {400 * kMillisecond, "126.32", "9 taps"},
+      {400 * kMillisecond, "150.00", "9 taps"},  // the first interval has left the eight
+      {499900, "145.46", "9 taps"},              // microseconds count: (7 × 400 + 499.9) / 8 ms
+      {2 * kSecond + 1, "145.46", "1 tap"},      // after a pause the run starts afresh
+      {500 * kMillisecond, "120.00", "2 taps"},
+  };
+  for (const auto& tap : taps) {
+    EXPECT_EQ(TapAfter(tap.gap), tap.tempo) << tap.gap;
+    EXPECT_STREQ(count->Text(), tap.taps) << tap.gap;
+  }
+  EXPECT_EQ(Text("WholeTextControl"), "2000.00");
+
+  // The other modes are as they were, and show no count; back in Average a new run starts.
+  Click("SingleRadio");
+  EXPECT_STREQ(count->Text(), "");
+  EXPECT_EQ(TapAfter(250 * kMillisecond), "240.00");
+  Click("TapAverageRadio");
+  EXPECT_EQ(TapAfter(300 * kMillisecond), "240.00");
+  EXPECT_STREQ(count->Text(), "1 tap");
+  EXPECT_EQ(TapAfter(300 * kMillisecond), "200.00");
+}
+
+// The key taps from anywhere in the window, a text field with the focus included, and the
+// focused button takes Return and Space; each press is one tap.
+TEST_F(TapTempoWindowTest, CtrlSpaceTapsFromAnyFieldAndReturnOrSpaceOnTheButton) {
+  QWidget* tempo = WidgetOf(Field("BpmTextControl"));
+  EXPECT_TRUE(WidgetOf(Control("TapTempoButton"))->toolTip().contains("Ctrl+Space"));
+  WidgetOf(window_)->activateWindow();
+  tempo->setFocus();
+  TapAfter(0);
+  const struct {
+    QWidget* target;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } presses[] = {
+      {tempo, Qt::Key_Space, Qt::ControlModifier},
+      {WidgetOf(Field("QuarterTextControl")), Qt::Key_Space, Qt::ControlModifier},
+      {WidgetOf(Control("TapTempoButton")), Qt::Key_Return, Qt::NoModifier},
+      {WidgetOf(Control("TapTempoButton")), Qt::Key_Enter, Qt::KeypadModifier},
+      {WidgetOf(Control("TapTempoButton")), Qt::Key_Space, Qt::NoModifier},
+  };
+  const char* const tempi[] = {"120.00", "150.00", "200.00", "240.00", "300.00"};
+  const bigtime_t gaps[] = {500 * kMillisecond, 400 * kMillisecond, 300 * kMillisecond, 250 * kMillisecond,
+                            200 * kMillisecond};
+  for (size_t i = 0; i < std::size(presses); ++i) {
+    presses[i].target->setFocus();
+    AdvanceTestClock(gaps[i]);
+    QTest::keyClick(presses[i].target, presses[i].key, presses[i].modifiers);
+    RunUntilIdle();
+    EXPECT_EQ(Text("BpmTextControl"), tempi[i]) << i;
+  }
+  // Space alone in a field is a space, not a tap.
+  tempo->setFocus();
+  AdvanceTestClock(kSecond);
+  QTest::keyClick(tempo, Qt::Key_Space);
+  RunUntilIdle();
+  EXPECT_EQ(Text("BpmTextControl"), "300.00 ");
 }
 
 }  // namespace

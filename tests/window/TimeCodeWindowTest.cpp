@@ -25,16 +25,28 @@ const struct {
   const char* label;
   uint32 code;
 } kFormats[] = {
-    {"18 Frame - Super8", FourCC("18fr")},     {"24 Frame - Film", FourCC("24fr")},
-    {"25 Frame - PAL", FourCC("25fr")},        {"30 Frame Non-Drop", FourCC("30fr")},
-    {"30 Frame Drop2 - NTSC", FourCC("drp2")}, {"30 Frame Drop4 - Brazil", FourCC("drp4")},
-    {"75 Frame - CD Audio", FourCC("75fr")},   {"100 Frame", FourCC("100f")},
+    {"18 Frame - Super8", FourCC("18fr")},
+    {"24 Frame - Film", FourCC("24fr")},
+    {"25 Frame - PAL", FourCC("25fr")},
+    {"30 Frame Non-Drop", FourCC("30fr")},
+    {"30 Frame Drop2 - NTSC", FourCC("drp2")},
+    {"30 Frame Drop4 - Brazil", FourCC("drp4")},
+    {"75 Frame - CD Audio", FourCC("75fr")},
+    {"100 Frame", FourCC("100f")},
+    {"23.976 Frame", FourCC("23fr")},
+    {"29.97 Frame Non-Drop", FourCC("29nd")},
+    {"48 Frame", FourCC("48fr")},
+    {"50 Frame", FourCC("50fr")},
+    {"59.94 Frame Non-Drop", FourCC("59nd")},
+    {"59.94 Frame Drop", FourCC("59df")},
+    {"60 Frame", FourCC("60fr")},
 };
 
 class TimeCodeWindowTest : public WindowFixture {
  protected:
   BMenuField* FormatField() const { return dynamic_cast<BMenuField*>(window_->FindView("CodeMenuField")); }
   BStringView* Sign() const { return dynamic_cast<BStringView*>(window_->FindView("PlusMinusString")); }
+  BStringView* RealTime() const { return dynamic_cast<BStringView*>(window_->FindView("RealTimeString")); }
   BRadioButton* Radio(const char* name) const { return dynamic_cast<BRadioButton*>(window_->FindView(name)); }
   float SignSize() const {
     BFont font;
@@ -70,7 +82,7 @@ TEST_F(TimeCodeWindowTest, StartsAdding30FrameCodesWithEveryFieldAtZero) {
   MenuItem("Time Code Calc")->Invoke();
   RunUntilIdle();
   BView* panel = window_->FindView("CodeDrawView");
-  ASSERT_EQ(panel->CountChildren(), 16);
+  ASSERT_EQ(panel->CountChildren(), 17);
   EXPECT_EQ(panel->ChildAt(0), Sign());
   EXPECT_EQ(panel->ChildAt(1), FormatField());
   EXPECT_EQ(panel->ChildAt(2), Radio("AddRadio"));
@@ -114,6 +126,8 @@ TEST_F(TimeCodeWindowTest, StartsAdding30FrameCodesWithEveryFieldAtZero) {
   EXPECT_EQ(Field("Hour1TextControl")->Frame(), BRect(111, 147, 141, 167));
   EXPECT_EQ(Field("Frame2TextControl")->Frame(), BRect(231, 187, 261, 207));
   EXPECT_EQ(Field("Second3TextControl")->Frame(), BRect(191, 237, 221, 257));
+  EXPECT_EQ(panel->ChildAt(16), RealTime());
+  EXPECT_STREQ(RealTime()->Text(), "");
 }
 
 TEST_F(TimeCodeWindowTest, EveryOperandFieldComputesAndResultsHaveNoPadding) {
@@ -160,6 +174,47 @@ TEST_F(TimeCodeWindowTest, SumsAndDifferencesInEveryFormat) {
     Click(c.add ? "AddRadio" : "SubRadio");
     EXPECT_EQ(Compute(c.first, c.second), c.result) << c.format << (c.add ? " +" : " -");
   }
+}
+
+TEST_F(TimeCodeWindowTest, TheVideoRatesAndTheResultsRealTime) {
+  const struct {
+    const char* format;
+    bool add;
+    Row first, second, result;
+    const char* real_time;
+  } cases[] = {
+      {"23.976 Frame", true, {"0", "59", "59", "23"}, {"0", "0", "0", "1"}, {"1", "0", "0", "0"}, "01:00:03.600"},
+      {"29.97 Frame Non-Drop",
+       true,
+       {"0", "30", "0", "0"},
+       {"0", "30", "0", "0"},
+       {"1", "0", "0", "0"},
+       "01:00:03.600"},
+      {"29.97 Frame Non-Drop", true, {"0", "0", "0", "0"}, {"0", "0", "0", "1"}, {"0", "0", "0", "1"}, "00:00:00.033"},
+      {"48 Frame", true, {"0", "0", "0", "47"}, {"0", "0", "0", "1"}, {"0", "0", "1", "0"}, "00:00:01.000"},
+      {"50 Frame", false, {"0", "0", "1", "0"}, {"0", "0", "0", "1"}, {"0", "0", "0", "49"}, "00:00:00.980"},
+      {"59.94 Frame Non-Drop", true, {"1", "0", "0", "0"}, {"0", "0", "0", "0"}, {"1", "0", "0", "0"}, "01:00:03.600"},
+      {"59.94 Frame Drop", true, {"0", "0", "59", "59"}, {"0", "0", "0", "1"}, {"0", "1", "0", "4"}, "00:01:00.060"},
+      {"59.94 Frame Drop", true, {"0", "59", "59", "59"}, {"0", "0", "0", "1"}, {"1", "0", "0", "0"}, "00:59:59.996"},
+      {"60 Frame", true, {"0", "0", "0", "59"}, {"0", "0", "0", "31"}, {"0", "0", "1", "30"}, "00:00:01.500"},
+      {"30 Frame Drop2 - NTSC",
+       true,
+       {"0", "59", "59", "29"},
+       {"0", "0", "0", "1"},
+       {"1", "0", "0", "0"},
+       "00:59:59.996"},
+      {"25 Frame - PAL", true, {"1", "2", "3", "4"}, {"0", "0", "0", "0"}, {"1", "2", "3", "4"}, "01:02:03.160"},
+  };
+  for (const auto& c : cases) {
+    ChooseFormat(c.format);
+    EXPECT_STREQ(FormatField()->MenuLabel(), c.format);
+    Click(c.add ? "AddRadio" : "SubRadio");
+    EXPECT_EQ(Compute(c.first, c.second), c.result) << c.format;
+    EXPECT_STREQ(RealTime()->Text(), c.real_time) << c.format;
+  }
+  // A new format leaves the real time with the result until the next commit.
+  ChooseFormat("25 Frame - PAL");
+  EXPECT_STREQ(RealTime()->Text(), "01:02:03.160");
 }
 
 TEST_F(TimeCodeWindowTest, OperationAndFormatChangesWaitForTheNextCommit) {
@@ -232,7 +287,7 @@ TEST_F(TimeCodeWindowTest, HostileTextsInEveryFieldGiveATimeOfDay) {
       "2147483647.999",
   };
   texts.push_back(std::string(5000, '9'));
-  const int rates[] = {18, 24, 25, 30, 30, 30, 75, 100};
+  const int rates[] = {18, 24, 25, 30, 30, 30, 75, 100, 24, 30, 48, 50, 60, 60, 60};
   for (size_t format = 0; format < std::size(kFormats); ++format) {
     ChooseFormat(kFormats[format].label);
     for (int row = 0; row < 3; ++row)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <jack/jack.h>
+
+#include <atomic>
+
+// A drum machine sending MIDI clock through its port "Clock Source:out": 24 ticks a quarter
+// note, each at the frame its tempo puts it on, so the clock is as steady as the frames; a
+// start before the first tick and a stop with every 48th (which a follower ignores).
+class ClockSource {
+ public:
+  ClockSource();
+  ~ClockSource();
+  ClockSource(const ClockSource&) = delete;
+  ClockSource& operator=(const ClockSource&) = delete;
+
+  bool Ready() const { return active_; }
+  // From the next cycle on; 0 sends nothing.
+  void SetTempo(double bpm) { tempo_ = bpm; }
+
+ private:
+  static int Process(jack_nframes_t frames, void* source);
+
+  jack_client_t* client_ = nullptr;
+  jack_port_t* port_ = nullptr;
+  bool active_ = false;
+  double rate_ = 48000;
+  std::atomic<double> tempo_ = 0;
+  // Process thread only: the frames until the next tick, and the ticks sent.
+  double next_tick_ = 0;
+  long ticks_ = 0;
+};
