@@ -31,7 +31,8 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 std::vector<fs::path> AudioFixtures() {
   std::vector<fs::path> fixtures;
   for (const fs::directory_entry& entry : fs::directory_iterator(FixturePath("")))
-    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h" && entry.path().extension() != ".sh")
+    if (entry.is_regular_file() && entry.path().extension() != ".cpp" && entry.path().extension() != ".h" &&
+        entry.path().extension() != ".sh")
       fixtures.push_back(entry.path());
   return fixtures;
 }
