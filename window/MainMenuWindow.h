@@ -44,7 +44,8 @@ class PanelView;
 class PatchDrawView;
 class StretchDrawView;
 
-// Where every calculator window opens, the first one and each "New Window" alike.
+// Where the first calculator window opens; each "New Window" opens down and right of the window
+// it came from.
 inline constexpr BRect kMainWindowFrame(20, 20, 752, 340);
 
 // The calculator window: eight modules, one shown at a time, switched by the "Modules" menu.
@@ -65,6 +66,7 @@ class MainMenuWindow : public BWindow {
   void BuildModule(uint32 module_code);
   void BuildModuleOf(CodeOwner owner);
   void BuildEveryView() override;
+  void BuildTempoField();
   void BuildTapTempoControls();
   void BuildNoteLengthControls();
   void BuildDelayControls();
@@ -79,6 +81,7 @@ class MainMenuWindow : public BWindow {
   void BuildPatchChangeControls();
 
   void HandleShellCommand(uint32 code);
+  BRect NextWindowFrame() const;
   void SwitchModule(uint32 code);
   void FocusFirstInput(uint32 module_code);
   void HandleNoteLength(uint32 code);

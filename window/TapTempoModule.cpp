@@ -13,8 +13,11 @@ constexpr uint32 kControlResizing = B_FOLLOW_LEFT | B_FOLLOW_TOP;
 constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
 }  // namespace
 
-// The panel draws the radio buttons' labels beside them.
+// The panel draws the radio buttons' labels beside them. The button comes first, as it stands
+// left of them: Tab reaches it right after the tempo.
 void MainMenuWindow::BuildTapTempoControls() {
+  note_length_panel_->AddChild(new BButton(BRect(170, 62, 290, 86), "TapTempoButton", "Tap Tempo",
+                                           new BMessage(codes::kTap), kControlResizing, kControlFlags));
   auto* single = new BRadioButton(BRect(310, 55, 325, 75), "SingleRadio", nullptr, new BMessage(codes::kSingleMode),
                                   kControlResizing, kControlFlags);
   single->SetValue(B_CONTROL_ON);
@@ -24,8 +27,6 @@ void MainMenuWindow::BuildTapTempoControls() {
                                 kControlResizing, kControlFlags);
   mean->SetAccessibleName("Round with Last Value");
   note_length_panel_->AddChild(mean);
-  note_length_panel_->AddChild(new BButton(BRect(170, 62, 290, 86), "TapTempoButton", "Tap Tempo",
-                                           new BMessage(codes::kTap), kControlResizing, kControlFlags));
 }
 
 void MainMenuWindow::HandleTapTempo(uint32 code) {

@@ -8,6 +8,8 @@ namespace {
 
 QPushButton* NewPushButton(BControl* control, const char* label) {
   auto* button = new QPushButton(QString::fromUtf8(label ? label : ""));
+  // Return presses a focused button, as Space does.
+  button->setAutoDefault(true);
   QObject::connect(button, &QPushButton::clicked, [control] { control->Invoke(); });
   return button;
 }

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -223,6 +224,8 @@ void BView::MakeFocus(bool focused) {
   }
   if (widget_->focusPolicy() == Qt::NoFocus) widget_->setFocusPolicy(Qt::ClickFocus);
   widget_->setFocus(Qt::OtherFocusReason);
+  // A field given the focus has its text selected, so that typing replaces it.
+  if (auto* edit = qobject_cast<QLineEdit*>(widget_)) edit->selectAll();
 }
 
 bool BView::IsFocus() const { return widget_->window()->focusWidget() == widget_; }

@@ -41,7 +41,7 @@ const Module kModules[] = {
     {codes::kTimeCodeModule, "CodeDrawView", "Hour1TextControl"},
     {codes::kPatchModule, "PatchDrawView", "ZeroBasedTextControl"},
     {codes::kFrequencyModule, "FreqDrawView", "FreqMenuField"},
-    {codes::kFileTempoModule, "FileTempoDrawView", "FileTempoDetectedTextControl"},
+    {codes::kFileTempoModule, "FileTempoDrawView", "FileTempoOpenButton"},
 };
 
 class DesktopTest : public WindowFixture {
@@ -149,14 +149,19 @@ class DesktopSettings {
   QPalette palette_ = QApplication::palette();
 };
 
-// Every module's panel with its controls, without the blinking caret, and the menu bar. The
+// Every module's panel with its controls, without the blinking caret or a selection, and the
+// menu bar. The
 // panels are grabbed rather than the window, whose size a window manager sets a little later.
 std::vector<QImage> Pictures(MainMenuWindow* window) {
   std::vector<QImage> pictures;
   for (const Module& module : kModules) {
     window->PostMessage(module.code);
     RunUntilIdle();
-    if (QWidget* focused = WidgetOf(window)->focusWidget()) focused->clearFocus();
+    if (QWidget* focused = WidgetOf(window)->focusWidget()) {
+      // The field that took the focus has its text selected.
+      if (auto* edit = qobject_cast<QLineEdit*>(focused)) edit->deselect();
+      focused->clearFocus();
+    }
     pictures.push_back(WidgetOf(window->FindView(module.panel))->grab().toImage());
   }
   pictures.push_back(WidgetOf(window->FindView("MenuBar"))->grab(QRect(0, 0, 300, 19)).toImage());
