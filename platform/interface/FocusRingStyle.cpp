@@ -37,6 +37,13 @@ class FocusRingStyle : public QProxyStyle {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (element == PE_FrameLineEdit && (option->state & State_HasFocus)) DrawRing(painter, option->rect);
   }
+
+  // A push button's focus is only a lighter edge of its face.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && (option->state & State_HasFocus)) DrawRing(painter, option->rect);
+  }
 };
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
+#include "platform/Testing.h"
 #include "platform/app/Message.h"
 #include "platform/interface/FixedLook.h"
 #include "platform/interface/MenuField.h"
@@ -291,6 +293,151 @@ TEST_F(DesktopTest, TabFollowsTheOrderInWhichEachPanelAddedItsControls) {
     }
     EXPECT_EQ(tabbed, added) << module.panel;
   }
+}
+
+// Where a control stands on its panel.
+QRect PanelPlace(QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
+
+// Reading order: a control that ends above another comes first; of controls side by side, the
+// one further left.
+bool ReadsBefore(QWidget* a, QWidget* b) {
+  const QRect pa = PanelPlace(a), pb = PanelPlace(b);
+  if (pa.bottom() < pb.top()) return true;
+  if (pb.bottom() < pa.top()) return false;
+  return pa.left() < pb.left();
+}
+
+// From the module's first input Tab goes through its controls as a reader meets them, so that
+// Tap Tempo follows the tempo and Open... comes first in File Tempo.
+TEST_F(DesktopTest, TabFollowsTheReadingOrderOfEachPanel) {
+  const struct {
+    uint32 module;
+    std::vector<const char*> first;  // the first stops of Tab, from the focus
+  } starts[] = {
+      {codes::kNoteLengthModule, {"BpmTextControl", "TapTempoButton", "SingleRadio", "DotHalfTextControl"}},
+      {codes::kFileTempoModule, {"FileTempoOpenButton", "FileTempoDetectedTextControl", "FileTempoHalveButton"}},
+  };
+  for (const auto& start : starts) {
+    Switch(start.module);
+    std::vector<QWidget*> tabbed = {WidgetOf(window_)->focusWidget()};
+    for (size_t i = 1; i < start.first.size(); ++i) {
+      QTest::keyClick(tabbed.back(), Qt::Key_Tab);
+      tabbed.push_back(WidgetOf(window_)->focusWidget());
+    }
+    for (size_t i = 0; i < start.first.size(); ++i) EXPECT_EQ(tabbed[i], Widget(start.first[i])) << start.first[i];
+  }
+  // The panels laid out in rows (the others read down their columns).
+  for (uint32 module : {codes::kNoteLengthModule, codes::kFileTempoModule}) {
+    Switch(module);
+    std::vector<QWidget*> tabbed = {WidgetOf(window_)->focusWidget()};
+    for (int i = 0; i < 40; ++i) {
+      QTest::keyClick(tabbed.back(), Qt::Key_Tab);
+      if (WidgetOf(window_)->focusWidget() == tabbed.front()) break;
+      tabbed.push_back(WidgetOf(window_)->focusWidget());
+    }
+    EXPECT_GE(tabbed.size(), 10u);
+    for (size_t i = 1; i < tabbed.size(); ++i)
+      EXPECT_TRUE(ReadsBefore(tabbed[i - 1], tabbed[i]))
+          << tabbed[i - 1]->objectName().toStdString() << " before " << tabbed[i]->objectName().toStdString();
+  }
+}
+
+// Typing over what a field showed: after a module switch, a Tab or a first click the whole text
+// is selected, so that 90 typed into a field that shows 120 reads 90, not 12090.
+TEST_F(DesktopTest, AFieldThatTakesTheFocusSelectsItsWholeText) {
+  for (const Module& module : kModules) {
+    Switch(module.code);
+    auto* edit = qobject_cast<QLineEdit*>(Widget(module.first_input));
+    if (edit == nullptr) continue;
+    edit->setText("120");
+    Switch(module.code == codes::kDelayModule ? codes::kNoteLengthModule : codes::kDelayModule);
+    Switch(module.code);
+    ASSERT_EQ(WidgetOf(window_)->focusWidget(), edit) << module.panel;
+    QTest::keyClicks(edit, "90");
+    EXPECT_EQ(edit->text(), "90") << module.panel;
+  }
+
+  Switch(codes::kDelayModule);
+  auto* tempo = qobject_cast<QLineEdit*>(Widget("DelayBpmTextControl"));
+  auto* frequency = qobject_cast<QLineEdit*>(Widget("DelayFreqTextControl"));
+  frequency->setText("4.0");
+  QTest::keyClick(tempo, Qt::Key_Tab);
+  ASSERT_EQ(WidgetOf(window_)->focusWidget(), frequency);
+  EXPECT_EQ(frequency->selectedText(), "4.0");
+
+  tempo->setText("128");
+  QTest::mouseClick(tempo, Qt::LeftButton, {}, QPoint(10, tempo->height() / 2));
+  ASSERT_EQ(WidgetOf(window_)->focusWidget(), tempo);
+  EXPECT_EQ(tempo->selectedText(), "128") << "the first click";
+  QTest::mouseClick(tempo, Qt::LeftButton, {}, QPoint(10, tempo->height() / 2));
+  EXPECT_EQ(tempo->selectedText(), "") << "a second click places the cursor";
+}
+
+// Return presses a focused button as Space does.
+TEST_F(DesktopTest, ReturnAndSpacePressAFocusedButton) {
+  SetTestClock(3600'000'000);
+  auto* tap = qobject_cast<QPushButton*>(Widget("TapTempoButton"));
+  tap->setFocus();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    Enter("BpmTextControl", "60");
+    RunUntilIdle();
+    for (int i = 0; i < 2; ++i) {
+      AdvanceTestClock(500'000);
+      QTest::keyClick(tap, key);
+      RunUntilIdle();
+    }
+    EXPECT_EQ(Text("BpmTextControl"), "120.00") << QKeySequence(key).toString().toStdString();
+  }
+  UseRealClock();
+}
+
+// Counts the pixels of the focus ring's colour around the edge of a control.
+int RingPixels(QWidget* widget) {
+  const QImage picture = widget->grab().toImage();
+  int ring = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const bool edge = x < 2 || y < 2 || x >= picture.width() - 2 || y >= picture.height() - 2;
+      if (edge && picture.pixelColor(x, y) == QColor(0, 60, 170)) ++ring;
+    }
+  return ring;
+}
+
+double Luminance(const QColor& color) {
+  auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+// Every kind of control shows a ring two pixels wide all round it while it has the focus, in a
+// colour that stands out at least 3:1 against the panel, and none without it.
+TEST_F(DesktopTest, TheFocusIsDrawnAsATwoPixelRingOnEveryControl) {
+  const struct {
+    uint32 module;
+    const char* control;
+  } controls[] = {
+      {codes::kNoteLengthModule, "BpmTextControl"},
+      {codes::kNoteLengthModule, "TapTempoButton"},
+      {codes::kNoteLengthModule, "SingleRadio"},
+      {codes::kLoopModule, "LoopMenuField"},
+      {codes::kLoopModule, "StereoRadio"},
+      {codes::kFrequencyModule, "FreqMenuField"},
+      {codes::kFileTempoModule, "FileTempoOpenButton"},
+  };
+  QWidget* top = WidgetOf(window_);
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+  for (const auto& c : controls) {
+    Switch(c.module);
+    QWidget* widget = Widget(c.control);
+    widget->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(widget->hasFocus()) << c.control;
+    const int perimeter = 2 * (2 * widget->width() + 2 * widget->height()) - 16;
+    EXPECT_GE(RingPixels(widget), perimeter * 9 / 10) << c.control;
+    widget->clearFocus();
+    EXPECT_EQ(RingPixels(widget), 0) << c.control;
+  }
+  const double panel = Luminance(QColor(220, 220, 220)), ring = Luminance(QColor(0, 60, 170));
+  EXPECT_GE((panel + 0.05) / (ring + 0.05), 3.0);
 }
 
 TEST_F(DesktopTest, MenusOpenWithF10AndAltLettersUnderlinedOnlyWhileAltIsHeld) {
