@@ -35,7 +35,7 @@ constexpr uint32 kOperationCodes[] = {kAdd, kSubtract};
 constexpr uint32 kPatchChangeCodes[] = {kZeroBasedEntry, kOneBasedEntry, kOctalEntry, kSecondOctalEntry,
                                         kProgramChangeReceived};
 constexpr uint32 kNoteFrequencyCodes[] = {kFrequencyResult, kOvertoneIndex, kNotePlayed};
-constexpr uint32 kMidiPortCodes[] = {kPortChosen};
+constexpr uint32 kMidiPortCodes[] = {kPortChosen, kPortsChanged};
 constexpr uint32 kAudioImportCodes[] = {kOpenAudioFile, kImportAudio, kFileChosen, kWriteBpmAttribute};
 // Files dropped on the window (B_SIMPLE_DATA) open in File Tempo Calc.
 constexpr uint32 kFileTempoCodes[] = {

@@ -140,7 +140,7 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
       HandlePatchChange(message->what);
       break;
     case CodeOwner::kMidiPort:
-      ChoosePort();
+      HandlePortMenu(message->what);
       break;
     case CodeOwner::kAudioImport:
       HandleAudioImport(message);

@@ -104,6 +104,8 @@ class MainMenuWindow : public BWindow {
   void ShowLoopTexts(const calc::LoopTexts& texts);
   void ShowBarStep(calc::BarStep step);
 
+  void HandlePortMenu(uint32 code);
+  void ListPorts();
   void ChoosePort();
   void HandlePatchChange(uint32 code);
   void ShowFilePanel();
@@ -152,7 +154,6 @@ class MainMenuWindow : public BWindow {
   // MIDI port and monitor; the port goes first when the window closes.
   std::unique_ptr<BMidiPort> midi_port_;
   std::unique_ptr<MidiMonitor> monitor_;
-  PortNameTable port_names_{};
 
   // Note Length Calc.
   BTextControl* BpmTextControl = nullptr;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/midi/AlsaPortWatch.h"
 #include "platform/midi/MidiSystem.h"
 
 namespace platform {
@@ -11,8 +12,8 @@ namespace platform {
 // The ALSA sequencer through RtMidi, where hardware keyboards appear on a desktop.
 class AlsaMidiConnection : public MidiConnection {
  public:
-  // Null when the sequencer does not open.
-  static std::unique_ptr<AlsaMidiConnection> Open(MidiReceiver receiver, void* context);
+  // Null when the sequencer does not open. `changed` is called as ports come and go.
+  static std::unique_ptr<AlsaMidiConnection> Open(MidiReceiver receiver, MidiPortsChanged changed, void* context);
 
   bool Usable() const override { return true; }
   std::vector<std::string> Sources() override { return Names(input_); }
@@ -24,7 +25,7 @@ class AlsaMidiConnection : public MidiConnection {
   void Send(const unsigned char* bytes, size_t size) override { output_.sendMessage(bytes, size); }
 
  private:
-  AlsaMidiConnection(MidiReceiver receiver, void* context);
+  AlsaMidiConnection(MidiReceiver receiver, MidiPortsChanged changed, void* context);
   static void Forward(double, std::vector<unsigned char>* bytes, void* connection);
   static std::vector<std::string> Names(RtMidi& side);
   static bool Connect(RtMidi& side, const std::string& other, const char* own_name);
@@ -33,6 +34,7 @@ class AlsaMidiConnection : public MidiConnection {
   RtMidiOut output_;
   MidiReceiver receiver_;
   void* context_;
+  std::unique_ptr<AlsaPortWatch> watch_;  // last: it stops first
 };
 
 }  // namespace platform

@@ -36,14 +36,21 @@ JackMidiClient::Cycle::~Cycle() {
 }
 
 std::unique_ptr<JackMidiClient> JackMidiClient::Open(const char* name, const char* input_port, const char* output_port,
-                                                     MidiReceiver receiver, void* context) {
+                                                     MidiReceiver receiver, void* context, MidiPortsChanged changed) {
   JackWatch* watch = JackWatch::OfRunningServer();
   if (watch == nullptr) return nullptr;
   jack_client_t* client = OpenJackClient(name, [watch](const std::string& other) { return watch->HasClient(other); });
   if (client == nullptr) return nullptr;
   auto cycle = std::make_unique<Cycle>();
-  if (input_port != nullptr && receiver != nullptr) cycle->incoming = MidiInbox::Open(receiver, context);
+  if (input_port != nullptr && receiver != nullptr) cycle->incoming = MidiInbox::Open(receiver, context, changed);
   cycle->outgoing = jack_ringbuffer_create(kOutgoingBytes);
+  if (changed != nullptr && cycle->incoming != nullptr) {
+    jack_on_shutdown(client, ServerGone, cycle.get());
+    if (jack_set_port_registration_callback(client, PortRegistered, cycle.get()) != 0) {
+      jack_client_close(client);
+      return nullptr;
+    }
+  }
   cycle->input = RegisterPort(client, input_port, JackPortIsInput);
   cycle->output = RegisterPort(client, output_port, JackPortIsOutput);
   const bool ports_made =
@@ -98,6 +105,15 @@ int JackMidiClient::Process(jack_nframes_t frames, void* arg) {
     }
   }
   return 0;
+}
+
+// On JACK's notification thread, not its process thread; told on the inbox's thread.
+void JackMidiClient::PortRegistered(jack_port_id_t, int, void* cycle) { TellPortsChanged(static_cast<Cycle*>(cycle)); }
+
+void JackMidiClient::ServerGone(void* cycle) { TellPortsChanged(static_cast<Cycle*>(cycle)); }
+
+void JackMidiClient::TellPortsChanged(Cycle* cycle) {
+  if (!cycle->silenced) cycle->incoming->TellPortsChanged();
 }
 
 bool JackMidiClient::Usable() const { return watch_->Alive(); }

@@ -13,6 +13,9 @@ inline constexpr const char* kMidiClientName = "Tempori";
 // Called with each complete event that arrives but system exclusive, on a thread of the MIDI
 // system's own: never JACK's process thread, so it may lock and allocate.
 using MidiReceiver = void (*)(const unsigned char* bytes, size_t size, void* context);
+// Called when ports of the MIDI system may have come or gone, or the system itself has gone, on
+// a thread of the MIDI system's own. It may only note the change or send a message.
+using MidiPortsChanged = void (*)(void* context);
 
 // One connection to the MIDI system the machine offers: the ALSA sequencer where it opens
 // (where hardware keyboards appear), otherwise a running JACK server. It has an input and an
@@ -20,8 +23,8 @@ using MidiReceiver = void (*)(const unsigned char* bytes, size_t size, void* con
 // system reaches stderr.
 class MidiConnection {
  public:
-  // Null at once when there is neither.
-  static std::unique_ptr<MidiConnection> Open(MidiReceiver receiver, void* context);
+  // Null at once when there is neither. Both callbacks get the context.
+  static std::unique_ptr<MidiConnection> Open(MidiReceiver receiver, MidiPortsChanged changed, void* context);
   virtual ~MidiConnection() = default;
 
   // False once the JACK server it belongs to has gone: then nothing of it may be used.
