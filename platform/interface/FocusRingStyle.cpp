@@ -22,27 +22,31 @@ void DrawRing(QPainter* painter, const QRect& rect) {
   painter->restore();
 }
 
+// The control that has the focus, or will have it once its window is active: the window looks
+// the same before and after, so its first frame is already the finished one.
+bool ShowsFocus(const QStyleOption* option, const QWidget* widget) {
+  if (option->state & QStyle::State_HasFocus) return true;
+  return widget != nullptr && widget->window()->focusWidget() == widget && widget->isEnabled();
+}
+
 class FocusRingStyle : public QProxyStyle {
  public:
   FocusRingStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-    // The toolkit draws a faint line, and only after a key moved the focus. Around the whole of a
-    // button or a radio button, not just its label.
-    if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton*>(widget) != nullptr) {
-      DrawRing(painter, widget->rect());
-      return;
-    }
+    // The toolkit's own is a faint line, and only after a key moved the focus; the ring replaces it.
+    if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton*>(widget) != nullptr) return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    if (element == PE_FrameLineEdit && (option->state & State_HasFocus)) DrawRing(painter, option->rect);
+    if (element == PE_FrameLineEdit && ShowsFocus(option, widget)) DrawRing(painter, option->rect);
   }
 
-  // A push button's focus is only a lighter edge of its face.
+  // Around the whole of a button or a radio button, not just its label.
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
     QProxyStyle::drawControl(element, option, painter, widget);
-    if (element == CE_PushButton && (option->state & State_HasFocus)) DrawRing(painter, option->rect);
+    if ((element == CE_PushButton || element == CE_RadioButton) && ShowsFocus(option, widget))
+      DrawRing(painter, widget != nullptr ? widget->rect() : option->rect);
   }
 };
 

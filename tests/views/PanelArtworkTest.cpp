@@ -87,10 +87,12 @@ TEST_F(PanelArtworkTest, NoteGlyphsAreDrawnTwoPixelsWideAndFrameLinesOne) {
   EXPECT_TRUE(black(536, 191));
   EXPECT_FALSE(black(536, 196));
 
-  // The dotted quarter: filled head, dot, no flag.
+  // The dotted quarter: filled head, dot between the stem and the field, no flag.
   EXPECT_TRUE(black(226, 150));
-  EXPECT_TRUE(black(239, 150));
-  EXPECT_FALSE(black(235, 150));
+  EXPECT_TRUE(black(236, 150));
+  EXPECT_FALSE(black(234, 150));
+  EXPECT_FALSE(black(238, 150));
+  EXPECT_FALSE(black(239, 150));
   EXPECT_FALSE(black(236, 125));
 
   // The triplet half: an open head, its stem, and the figure 3 above.

@@ -436,6 +436,14 @@ TEST_F(DesktopTest, TheFocusIsDrawnAsATwoPixelRingOnEveryControl) {
     widget->clearFocus();
     EXPECT_EQ(RingPixels(widget), 0) << c.control;
   }
+  // Before its window is active the field that is to get the focus shows the ring already: the
+  // window's first frame is the one it keeps.
+  Switch(codes::kNoteLengthModule);
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_FALSE(Widget("BpmTextControl")->hasFocus());
+  ASSERT_EQ(top->focusWidget(), Widget("BpmTextControl"));
+  EXPECT_GT(RingPixels(Widget("BpmTextControl")), 300);
+
   const double panel = Luminance(QColor(220, 220, 220)), ring = Luminance(QColor(0, 60, 170));
   EXPECT_GE((panel + 0.05) / (ring + 0.05), 3.0);
 }
