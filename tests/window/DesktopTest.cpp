@@ -7,7 +7,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -478,6 +480,35 @@ TEST_F(DesktopTest, MenusOpenWithF10AndAltLettersUnderlinedOnlyWhileAltIsHeld) {
   QTest::keyRelease(Widget("BpmTextControl"), Qt::Key_Alt);
   EXPECT_FALSE(underlined());
   EXPECT_EQ(bar->grab().toImage(), plain);
+}
+
+// The 128 notes are far more than a screen holds: the pop-up stays on the screen and scrolls,
+// and the keys reach both ends.
+TEST_F(DesktopTest, TheNotePopUpFitsTheScreenAndScrollsToBothEnds) {
+  Switch(codes::kFrequencyModule);
+  QWidget* top = WidgetOf(window_);
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+  auto* field = qobject_cast<QPushButton*>(Widget("FreqMenuField"));
+  bool seen = false;
+  // The button runs the menu in a loop of its own: it is looked at from inside that loop.
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    seen = true;
+    const QRect screen = menu->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(menu->geometry())) << menu->geometry().height() << " high on " << screen.height();
+    EXPECT_EQ(menu->actions().size(), 128);
+    for (Qt::Key end : {Qt::Key_End, Qt::Key_Home}) {
+      QTest::keyClick(menu, end);
+      QAction* active = menu->activeAction();
+      if (active == nullptr) continue;
+      EXPECT_TRUE(menu->rect().contains(menu->actionGeometry(active))) << active->text().toStdString();
+    }
+    menu->close();
+  });
+  QTest::keyClick(field, Qt::Key_Space);
+  EXPECT_TRUE(seen);
 }
 
 TEST_F(DesktopTest, EscHidesTheAboutBox) {
