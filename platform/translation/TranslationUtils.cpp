@@ -23,13 +23,14 @@ QStringList CandidatePaths(const QString& name) {
   return paths;
 }
 
-// Where the screen has twice the pixels or more, "images/calc.jpg" is drawn from
-// "images/calc@2x.jpg" beside it, when there is one.
+// Where the screen has more pixels than units (1.5 or 2 a unit), "images/calc.jpg" is drawn from
+// "images/calc@2x.jpg" beside it, when there is one: made smaller it stays sharp, made larger the
+// plain one would not.
 constexpr qreal kDoubleSize = 2;
 
 bool DoublePixelScreen() {
   auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  return gui != nullptr && gui->devicePixelRatio() >= kDoubleSize;
+  return gui != nullptr && gui->devicePixelRatio() > 1;
 }
 
 QString DoubleSizePath(const QString& path) {
