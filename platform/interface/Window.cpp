@@ -118,11 +118,13 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
     widget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   widget_->setWindowTitle(QString::fromUtf8(title_.c_str()));
-  // Every window closes on command + W, as by its close box.
-  auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), widget_);
-  QObject::connect(close, &QShortcut::activated, widget_, [this] {
-    if (!IsQuitting()) PostMessage(B_QUIT_REQUESTED);
-  });
+  // A window with a close box closes on command + W too; a bordered one has none.
+  if (type != B_BORDERED_WINDOW) {
+    auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), widget_);
+    QObject::connect(close, &QShortcut::activated, widget_, [this] {
+      if (!IsQuitting()) PostMessage(B_QUIT_REQUESTED);
+    });
+  }
   PlaceWidget();
   platform::FilterFileDrops();
   if (be_app != nullptr) be_app->AddWindow(this);

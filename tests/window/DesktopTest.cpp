@@ -521,6 +521,14 @@ TEST_F(DesktopTest, EscHidesTheAboutBox) {
   QTest::keyClick(focused, Qt::Key_A);
   RunUntilIdle();
   EXPECT_FALSE(about->IsHidden());
+  // It has no close box, and command + W does not close it either.
+  const int32 windows = app_->CountWindows();
+  WidgetOf(about)->activateWindow();
+  QApplication::setActiveWindow(WidgetOf(about));
+  QTest::keyClick(focused, Qt::Key_W, Qt::ControlModifier);
+  RunUntilIdle();
+  ASSERT_EQ(app_->CountWindows(), windows);
+  EXPECT_EQ(app_->AboutWindow(), about);
   QTest::keyClick(focused, Qt::Key_Escape);
   RunUntilIdle();
   EXPECT_TRUE(about->IsHidden());
