@@ -79,6 +79,11 @@ const Typed kTypedInGerman[] = {
     {codes::kLoopModule, "LoopBpmTextControl", "90.5", "LoopSecondsTextControl", "2.65"},
     {codes::kTimeCodeModule, "Second1TextControl", "2.5e1", "Second3TextControl", "25"},
     {codes::kPatchModule, "ZeroBasedTextControl", "74.9", "OctTextControl", "B 23"},
+    // A comma between digits is the decimal mark as well.
+    {codes::kDelayModule, "DelayFreqTextControl", "5,333", "DelayTextControl", "375.02"},
+    {codes::kNoteLengthModule, "BpmTextControl", "128,5", "QuarterTextControl", "466.93"},
+    {codes::kStretchModule, "StretchTargTextControl", "96,5", "StretchTextControl", "124.35"},
+    {codes::kLoopModule, "LoopBpmTextControl", "90,5", "LoopSecondsTextControl", "2.65"},
 };
 
 TEST_F(DesktopTest, NumbersReadAndWrittenAsInTheCLocaleOnAGermanDesktop) {
