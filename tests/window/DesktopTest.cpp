@@ -495,25 +495,31 @@ TEST_F(DesktopTest, TheNotePopUpFitsTheScreenAndScrollsToBothEnds) {
   top->activateWindow();
   QApplication::setActiveWindow(top);
   auto* field = qobject_cast<QPushButton*>(Widget("FreqMenuField"));
-  bool seen = false;
-  // The button runs the menu in a loop of its own: it is looked at from inside that loop.
-  QTimer::singleShot(0, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
-    seen = true;
-    const QRect screen = menu->screen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(menu->geometry())) << menu->geometry().height() << " high on " << screen.height();
-    EXPECT_EQ(menu->actions().size(), 128);
-    for (Qt::Key end : {Qt::Key_End, Qt::Key_Home}) {
-      QTest::keyClick(menu, end);
-      QAction* active = menu->activeAction();
-      if (active == nullptr) continue;
-      EXPECT_TRUE(menu->rect().contains(menu->actionGeometry(active))) << active->text().toStdString();
-    }
-    menu->close();
-  });
-  QTest::keyClick(field, Qt::Key_Space);
-  EXPECT_TRUE(seen);
+  // Space or Return opens it; the button runs the menu in a loop of its own, so it is looked at
+  // from inside that loop.
+  for (Qt::Key opening : {Qt::Key_Space, Qt::Key_Return}) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      seen = true;
+      const QRect screen = menu->screen()->availableGeometry();
+      EXPECT_TRUE(screen.contains(menu->geometry())) << menu->geometry().height() << " high on " << screen.height();
+      EXPECT_EQ(menu->actions().size(), 128);
+      for (Qt::Key end : {Qt::Key_End, Qt::Key_Home}) {
+        QTest::keyClick(menu, end);
+        QAction* active = menu->activeAction();
+        if (active == nullptr) {
+          ADD_FAILURE() << "no item reached";  // not an assertion: the menu must still close
+          continue;
+        }
+        EXPECT_TRUE(menu->rect().contains(menu->actionGeometry(active))) << active->text().toStdString();
+      }
+      menu->close();
+    });
+    QTest::keyClick(field, opening);
+    EXPECT_TRUE(seen) << QKeySequence(opening).toString().toStdString();
+  }
 }
 
 TEST_F(DesktopTest, EscHidesTheAboutBox) {
