@@ -49,6 +49,15 @@ about_drawn() {
 wait_windows "^Tempori - Note Length$"
 until_shown panel_drawn
 
+# The "Port" menu's title is drawn as the others are, also once MIDI has been set up (after the
+# first paint; here there is none): the window's first frame is its finished one.
+darkest() { convert "$1" -crop "$2" -colorspace Gray -format '%[fx:int(255*minima)]' info:; }
+sleep 1.5
+screen_file=$(screenshot)
+port=$(darkest "$screen_file" 30x17+126+21)
+file=$(darkest "$screen_file" 30x17+24+21)
+[ "$port" -le $((file + 16)) ] || fail "the Port menu's title is greyed: its darkest is $port, File's $file"
+
 # "File", then "About Tempori..." once the menu is open.
 menus_before=$(mapped_windows)
 xdotool mousemove 40 29 click 1
