@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "calc/Convert.h"
 
@@ -21,8 +22,29 @@ locale_t CLocale() {
   return c_locale;
 }
 
-// atof, in the C locale.
-double ReadDouble(const char* text) { return text != nullptr ? strtod_l(text, nullptr, CLocale()) : 0.0; }
+double ReadCLocale(const char* text, char** end) { return strtod_l(text, end, CLocale()); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether text up to end is spaces, a sign and decimal digits only: a whole number that a comma
+// may continue with its fraction.
+bool IsWholeDecimal(const char* text, const char* end) {
+  while (text < end && (*text == ' ' || (*text >= '\t' && *text <= '\r'))) ++text;
+  if (text < end && (*text == '+' || *text == '-')) ++text;
+  return text < end && std::all_of(text, end, IsDigit);
+}
+
+// atof in the C locale, except that a comma between the digits of a whole number and its fraction
+// is the decimal mark, as a comma-decimal desktop writes it: "128,5" is 128.5.
+double ReadDouble(const char* text) {
+  if (text == nullptr) return 0.0;
+  char* end = nullptr;
+  const double value = ReadCLocale(text, &end);
+  if (end[0] != ',' || !IsDigit(end[1]) || !IsWholeDecimal(text, end)) return value;
+  std::string pointed(text);
+  pointed[std::size_t(end - text)] = '.';
+  return ReadCLocale(pointed.c_str(), nullptr);
+}
 
 }  // namespace
 

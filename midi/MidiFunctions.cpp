@@ -1,7 +1,6 @@
 #include "midi/MidiFunctions.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "calc/NoteTable.h"
 #include "platform/kernel/OS.h"
@@ -9,26 +8,50 @@
 
 namespace {
 
-// The start of the name that fits the menu, without splitting a character of a UTF-8 name.
-std::string PortLabel(const char* name) {
-  const size_t whole = std::strlen(name);
-  size_t length = std::min(whole, kPortLabelLength);
-  while (length > 0 && length < whole && (uchar(name[length]) & 0xC0) == 0x80) --length;
-  return std::string(name, length);
+// Longer than any port name JACK or ALSA gives.
+constexpr size_t kLongestPortName = 512;
+// What a shortened client name keeps at least, its ellipsis included.
+constexpr size_t kClientRoom = 10;
+constexpr const char* kEllipsis = "\u2026";
+
+// The byte offsets at which the characters of a UTF-8 text begin.
+std::vector<size_t> CharacterStarts(const std::string& text) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); ++i)
+    if ((uchar(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  return starts;
+}
+
+// The text in at most `room` characters: its start and its end around an ellipsis.
+std::string Middle(const std::string& text, size_t room) {
+  const std::vector<size_t> starts = CharacterStarts(text);
+  if (starts.size() <= room) return text;
+  const size_t head = room / 2;
+  const size_t tail = room - 1 - head;
+  return text.substr(0, starts[head]) + kEllipsis + text.substr(starts[starts.size() - tail]);
 }
 
 }  // namespace
 
-std::vector<std::string> ListPortNames(BMidiPort& port, PortNameTable& table) {
-  std::vector<std::string> labels;
+std::vector<std::string> ListPortNames(BMidiPort& port) {
+  std::vector<std::string> names;
   const int32 count = port.CountDevices();
   for (int32 index = 0; index < count; ++index) {
-    PortName name{};
-    if (port.GetDeviceName(index, name.data(), name.size()) != B_OK) break;  // the list shrank
-    if (index < kNamedPortCount) table[size_t(index)] = name;
-    labels.push_back(PortLabel(name.data()));
+    char name[kLongestPortName];
+    if (port.GetDeviceName(index, name, sizeof name) != B_OK) break;  // the list shrank
+    names.emplace_back(name);
   }
-  return labels;
+  return names;
+}
+
+std::string PortLabel(const std::string& name) {
+  const size_t colon = name.find(':');
+  if (colon == std::string::npos) return Middle(name, kPortLabelLength);
+  const std::string client = name.substr(0, colon);
+  const std::string port = name.substr(colon);
+  const size_t client_room = std::min(CharacterStarts(client).size(), kClientRoom);
+  const size_t port_room = std::min(CharacterStarts(port).size(), kPortLabelLength - client_room);
+  return Middle(client, kPortLabelLength - port_room) + Middle(port, port_room);
 }
 
 MidiMonitor::MidiMonitor(const BMessenger& target) : target_(target) {}

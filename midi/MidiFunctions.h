@@ -24,17 +24,16 @@ inline constexpr uint32 kClockTempo = FourCC("mclk");
 inline constexpr int32 kNoMidiTap = -1;
 inline constexpr int32 kSustainPedalTap = 128;
 
-// Ports that get an entry in a window's port-name table, and so can be chosen in its menu.
-inline constexpr int kNamedPortCount = 8;
-// The "Port" menu shows at most this many bytes of a port's name.
+// The "Port" menu shows at most this many characters of a port's name.
 inline constexpr size_t kPortLabelLength = 31;
-// Each entry holds a port's whole name (up to 127 characters): ports of one device often share
-// their first 31, and the port chosen must be the one reopened.
-using PortName = std::array<char, 128>;
-using PortNameTable = std::array<PortName, kNamedPortCount>;
 
-// The menu labels of the port's devices, in order; the first eight names also go into the table.
-std::vector<std::string> ListPortNames(BMidiPort& port, PortNameTable& table);
+// The whole names of the ports the port object can open, in the system's order.
+std::vector<std::string> ListPortNames(BMidiPort& port);
+
+// A port's name as the "Port" menu shows it: whole when it fits, else shortened in the middle
+// with an ellipsis, so that the port's own name after the colon ("client:port") and both ends
+// of the client's name stay readable.
+std::string PortLabel(const std::string& name);
 
 // Turns the events arriving at a window's MIDI port into the window's codes. Its hooks run on
 // the MIDI system's thread: they store the note or program number and send messages, nothing

@@ -47,8 +47,9 @@ constexpr float kStemLength = 30;
 // Each flag runs down and right from the stem; every further one starts lower.
 constexpr BPoint kFlagRun(8, 8);
 constexpr float kFlagSpacing = 5;
-// Right of the head of the dotted row, and above the stem of the triplet row.
-constexpr BRect kDot(18, 149, 20, 151);
+// Right of the head and the stem of the dotted row, clear of the field beside it; above the stem
+// of the triplet row.
+constexpr BRect kDot(15, 149, 17, 151);
 constexpr BPoint kTripletFigure(8, 230);
 
 // In the order head, fill, dot or figure, stem, flags from the top one down.

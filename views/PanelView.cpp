@@ -10,6 +10,7 @@ constexpr float kTileHeight = 241;
 constexpr BRect kTitleBox(5, 10, 300, 39);
 constexpr pattern kTitlePattern = {{0xf0, 0x66, 0xfc, 0x99, 0x3f, 0x66, 0x0f, 0x99}};
 constexpr BPoint kTitlePen(10, 33);
+constexpr float kSmallestTextSize = 8;
 
 }  // namespace
 
@@ -49,9 +50,14 @@ void PanelView::DrawLabels(std::span<const PanelText> labels, std::span<const Pa
 }
 
 void PanelView::DrawTexts(std::span<const PanelText> texts) {
+  BFont font;
+  GetFont(&font);
   for (const PanelText& text : texts) {
+    for (float size = font.Size(); text.room > 0 && StringWidth(text.text) > text.room && size > kSmallestTextSize;)
+      SetFontSize(--size);
     MovePenTo(text.pen);
     DrawString(text.text);
+    SetFontSize(font.Size());
   }
 }
 

@@ -5,10 +5,12 @@
 #include "platform/interface/View.h"
 #include "views/ClassImage.h"
 
-// A label of a panel, with the left end of its baseline.
+// A label of a panel, with the left end of its baseline, and the width it may take before what
+// stands right of it (none: any).
 struct PanelText {
   const char* text;
   BPoint pen;
+  float room = 0;
 };
 
 // A one-pixel line of a panel.
@@ -40,7 +42,7 @@ class PanelView : public BView {
   void DrawFrame(const BBitmap* background, int columns);
   // The labels in the default font, then the smaller captions at 14 points.
   void DrawLabels(std::span<const PanelText> labels, std::span<const PanelText> captions = {});
-  // In the current font and colour.
+  // In the current font and colour; a text wider than its room in a smaller size that fits.
   void DrawTexts(std::span<const PanelText> texts);
   void StrokeLines(std::span<const PanelLine> lines);
   void DrawTitle();

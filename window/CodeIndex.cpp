@@ -37,7 +37,7 @@ constexpr uint32 kPatchChangeCodes[] = {kZeroBasedEntry,        kOneBasedEntry, 
                                         kProgramChangeReceived, kPatchChannel,  kBankMsb,    kBankLsb};
 constexpr uint32 kNoteFrequencyCodes[] = {kFrequencyResult, kOvertoneIndex, kA4Reference, kFundamentalEntry,
                                           kNotePlayed};
-constexpr uint32 kMidiPortCodes[] = {kPortChosen};
+constexpr uint32 kMidiPortCodes[] = {kPortChosen, kPortsChanged};
 constexpr uint32 kAudioImportCodes[] = {kOpenAudioFile, kImportAudio, kFileChosen, kWriteBpmAttribute};
 // Files dropped on the window (B_SIMPLE_DATA) open in File Tempo Calc.
 constexpr uint32 kFileTempoCodes[] = {

@@ -130,7 +130,7 @@ void MainMenuWindow::BuildLoopControls() {
   loop_panel_->AddChild(AttributeButton);
 
   LoopBpmTextControl =
-      NewDisplayField(loop_panel_, "LoopBpmTextControl", "BPM", codes::kLoopTempo, BRect(290, 125, 362, 165));
+      NewDisplayField(loop_panel_, "LoopBpmTextControl", "BPM", codes::kLoopTempo, BRect(290, 125, 362, 155));
   LoopSamplesTextControl =
       NewDisplayField(loop_panel_, "LoopSamplesTextControl", "Samples", codes::kLoopSamples, BRect(290, 165, 362, 195));
   LoopBytesTextControl =

@@ -1,8 +1,11 @@
 #include "window/MainMenuWindow.h"
 
+#include <algorithm>
+
 #include "platform/app/AppDefs.h"
 #include "platform/app/Application.h"
 #include "platform/app/Message.h"
+#include "platform/interface/Screen.h"
 #include "platform/midi/MidiPort.h"
 #include "platform/storage/File.h"
 #include "platform/storage/FilePanel.h"
@@ -14,6 +17,9 @@
 namespace {
 constexpr float kMenuBarHeight = 19;
 constexpr float kWideningOfNarrowModules = 330;
+// How far a new window moves at least from the one it came from, also where no window manager
+// draws a title bar: the other window's menus stay in sight.
+constexpr float kSmallestStep = 20;
 }  // namespace
 
 MainMenuWindow::MainMenuWindow(BRect frame)
@@ -70,6 +76,23 @@ void MainMenuWindow::BuildPanels(BRect frame) {
   root_view_->AddChild(file_tempo_panel_);
 }
 
+// Down and right of this window by its title bar, so that the new one hides neither that nor
+// the menus; back at the start position where it would leave the screen.
+BRect MainMenuWindow::NextWindowFrame() const {
+  const BRect decorated = DecoratorFrame();
+  const float title_bar = Frame().top - decorated.top;
+  const float step = std::max(title_bar, kSmallestStep);
+  BRect next = kMainWindowFrame;
+  next.OffsetTo(Frame().left + step, Frame().top + step);
+  BRect next_decorated(next.left - (Frame().left - decorated.left), next.top - title_bar,
+                       next.right + (decorated.right - Frame().right),
+                       next.bottom + (decorated.bottom - Frame().bottom));
+  const BRect screen = BScreen().Frame();
+  const bool on_screen = next_decorated.left >= screen.left && next_decorated.top >= screen.top &&
+                         next_decorated.right <= screen.right && next_decorated.bottom <= screen.bottom;
+  return on_screen ? next : kMainWindowFrame;
+}
+
 bool MainMenuWindow::QuitRequested() { return true; }
 
 void MainMenuWindow::Register() { be_app->PostMessage(codes::kWindowOpened); }
@@ -120,7 +143,7 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
       HandlePatchChange(message->what);
       break;
     case CodeOwner::kMidiPort:
-      ChoosePort();
+      HandlePortMenu(message->what);
       break;
     case CodeOwner::kAudioImport:
       HandleAudioImport(message);
@@ -137,7 +160,7 @@ void MainMenuWindow::MessageReceived(BMessage* message) {
 void MainMenuWindow::HandleShellCommand(uint32 code) {
   switch (code) {
     case codes::kNewWindow:
-      new MainMenuWindow(kMainWindowFrame);
+      new MainMenuWindow(NextWindowFrame());
       break;
     case codes::kPreferences:
       break;

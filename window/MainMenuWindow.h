@@ -47,7 +47,8 @@ class PanelView;
 class PatchDrawView;
 class StretchDrawView;
 
-// Where every calculator window opens, the first one and each "New Window" alike.
+// Where the first calculator window opens; each "New Window" opens down and right of the window
+// it came from.
 inline constexpr BRect kMainWindowFrame(20, 20, 752, 340);
 
 // The calculator window: eight modules, one shown at a time, switched by the "Modules" menu.
@@ -68,6 +69,7 @@ class MainMenuWindow : public BWindow {
   void BuildModule(uint32 module_code);
   void BuildModuleOf(CodeOwner owner);
   void BuildEveryView() override;
+  void BuildTempoField();
   void BuildTapTempoControls();
   void BuildTapBoxControls();
   void BuildMidiClockControls();
@@ -87,6 +89,7 @@ class MainMenuWindow : public BWindow {
   void BuildPatchChangeControls();
 
   void HandleShellCommand(uint32 code);
+  BRect NextWindowFrame() const;
   void SwitchModule(uint32 code);
   void FocusFirstInput(uint32 module_code);
   void HandleNoteLength(uint32 code);
@@ -113,6 +116,8 @@ class MainMenuWindow : public BWindow {
   void ShowLoopTexts(const calc::LoopTexts& texts);
   void ShowBarStep(calc::BarStep step);
 
+  void HandlePortMenu(uint32 code);
+  void ListPorts();
   void ChoosePort();
   void HandlePatchChange(uint32 code);
   void SendProgramChange(uchar program);
@@ -163,7 +168,6 @@ class MainMenuWindow : public BWindow {
   // MIDI port and monitor; the port goes first when the window closes.
   std::unique_ptr<BMidiPort> midi_port_;
   std::unique_ptr<MidiMonitor> monitor_;
-  PortNameTable port_names_{};
 
   // Note Length Calc.
   BTextControl* BpmTextControl = nullptr;

@@ -116,8 +116,11 @@ inline constexpr uint32 kFundamentalEntry = FourCC("fnfq");
 // What every result field sends; the window takes it and does nothing.
 inline constexpr uint32 kFrequencyResult = FourCC("nofq");
 
-// "Port" menu.
+// "Port" menu: an item chosen, its message carrying the port's whole name under kPortNameField;
+// and the MIDI system's notice that ports may have come or gone.
 inline constexpr uint32 kPortChosen = FourCC("pitm");
+inline constexpr uint32 kPortsChanged = FourCC("mdev");
+inline constexpr const char* kPortNameField = "port";
 
 // Audio import.
 inline constexpr uint32 kImportAudio = FourCC("impo");

@@ -20,7 +20,7 @@ constexpr ModuleLook kModules[] = {
     {codes::kTimeCodeModule, "Tempori - Time Code", 382, 320, "Hour1TextControl"},
     {codes::kPatchModule, "Tempori - Patch Change", 330, 320, "ZeroBasedTextControl"},
     {codes::kFrequencyModule, "Tempori - Note Frequency", 330, 320, "FreqMenuField"},
-    {codes::kFileTempoModule, "Tempori - File Tempo", 420, 300, "FileTempoDetectedTextControl"},
+    {codes::kFileTempoModule, "Tempori - File Tempo", 420, 300, "FileTempoOpenButton"},
 };
 
 struct ModuleOfOwner {
@@ -48,6 +48,7 @@ void MainMenuWindow::BuildModule(uint32 module_code) {
   built_modules_.insert(module_code);
   switch (module_code) {
     case codes::kNoteLengthModule:
+      BuildTempoField();
       BuildTapTempoControls();
       BuildNoteLengthControls();
       BuildTapBoxControls();

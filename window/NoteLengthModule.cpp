@@ -39,10 +39,18 @@ const NoteField kNoteFields[calc::kNoteLengthCount] = {
 
 }  // namespace
 
-void MainMenuWindow::BuildNoteLengthControls() {
+// Built first: Tab goes from the tempo to the tap controls beside it, then to the lengths.
+void MainMenuWindow::BuildTempoField() {
   BpmTextControl =
       NewDisplayField(note_length_panel_, "BpmTextControl", "Tempo", codes::kTempo, BRect(20, 65, 100, 90));
-  for (int row = 0; row < calc::kNoteLengthCount; ++row) {
+}
+
+// Added in the panel's reading order, so that Tab follows it: the dotted row, the plain row, the
+// triplets, each from left to right.
+void MainMenuWindow::BuildNoteLengthControls() {
+  constexpr int kReadingOrder[calc::kNoteLengthCount] = {7, 8, 9, 10, 11, 12, 0,  1,  2, 3,
+                                                         4, 5, 6, 13, 14, 15, 16, 17, 18};
+  for (int row : kReadingOrder) {
     const NoteField& field = kNoteFields[row];
     note_length_fields_[size_t(row)] =
         NewDisplayField(note_length_panel_, field.name, field.accessible_name, field.code, field.frame);

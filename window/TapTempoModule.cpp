@@ -22,8 +22,14 @@ constexpr uint32 kControlResizing = B_FOLLOW_LEFT | B_FOLLOW_TOP;
 constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
 }  // namespace
 
-// The panel draws the radio buttons' labels beside them.
+// The panel draws the radio buttons' labels beside them. The button comes first, as it stands
+// left of them: Tab reaches it right after the tempo.
 void MainMenuWindow::BuildTapTempoControls() {
+  auto* tap = new BButton(BRect(170, 62, 290, 86), "TapTempoButton", "Tap Tempo", new BMessage(codes::kTap),
+                          kControlResizing, kControlFlags);
+  tap->SetToolTip("Tap in time with the music: click, or press Ctrl+Space anywhere in the window");
+  note_length_panel_->AddChild(tap);
+  AddShortcut(' ', 0, new BMessage(codes::kTap));
   auto* single = new BRadioButton(BRect(310, 55, 325, 75), "SingleRadio", nullptr, new BMessage(codes::kSingleMode),
                                   kControlResizing, kControlFlags);
   single->SetValue(B_CONTROL_ON);
@@ -33,11 +39,6 @@ void MainMenuWindow::BuildTapTempoControls() {
                                 kControlResizing, kControlFlags);
   mean->SetAccessibleName("Round with Last Value");
   note_length_panel_->AddChild(mean);
-  auto* tap = new BButton(BRect(170, 62, 290, 86), "TapTempoButton", "Tap Tempo", new BMessage(codes::kTap),
-                          kControlResizing, kControlFlags);
-  tap->SetToolTip("Tap in time with the music: click, or press Ctrl+Space anywhere in the window");
-  note_length_panel_->AddChild(tap);
-  AddShortcut(' ', 0, new BMessage(codes::kTap));
 }
 
 // In the box right of the tap modes, after the note lengths, so that the panel's first

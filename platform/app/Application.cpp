@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QStyleFactory>
 #include <algorithm>
 
 #include "platform/app/AppDefs.h"
@@ -13,6 +12,7 @@
 #include "platform/app/QtStart.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/interface/Accessible.h"
+#include "platform/interface/FocusRingStyle.h"
 #include "platform/interface/Window.h"
 
 BApplication* be_app = nullptr;
@@ -27,7 +27,7 @@ void EnsureQtApplication() {
   const platform::FontPreload fonts;
   QApplication* qt = platform::NewQtApplication();
   qt->setQuitOnLastWindowClosed(false);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setStyle(platform::NewFocusRingStyle());
   // The icons embedded in the executable, one file per size.
   LoadEmbeddedIcons();
   QIcon icon;

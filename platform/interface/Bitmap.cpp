@@ -9,4 +9,8 @@ BBitmap::BBitmap(const QImage& image)
 
 BBitmap::~BBitmap() = default;
 
-BRect BBitmap::Bounds() const { return BRect(0, 0, float(image_->width() - 1), float(image_->height() - 1)); }
+// In units, not pixels: an image made for a screen of twice the pixels has half its pixel size.
+BRect BBitmap::Bounds() const {
+  const QSizeF size = image_->deviceIndependentSize();
+  return BRect(0, 0, float(size.width() - 1), float(size.height() - 1));
+}

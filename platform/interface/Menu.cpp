@@ -44,6 +44,21 @@ bool BMenu::AddItem(BMenu* submenu) { return submenu != nullptr && AddItem(new B
 
 bool BMenu::AddSeparatorItem() { return AddItem(new BMenuItem()); }
 
+bool BMenu::RemoveItems(int32 index, int32 count, bool deleteItems) {
+  if (index < 0 || count < 0 || size_t(index) + size_t(count) > items_.size()) return false;
+  const auto first = items_.begin() + index;
+  const std::vector<BMenuItem*> removed(first, first + count);
+  items_.erase(first, first + count);
+  for (BMenuItem* item : removed) {
+    menu_->removeAction(item->action_);
+    if (radio_group_ != nullptr) radio_group_->removeAction(item->action_);
+    if (item->submenu_ != nullptr) item->submenu_->supermenu_ = nullptr;
+    item->menu_ = nullptr;
+    if (deleteItems) delete item;
+  }
+  return true;
+}
+
 BMenuItem* BMenu::ItemAt(int32 index) const {
   if (index < 0 || size_t(index) >= items_.size()) return nullptr;
   return items_[size_t(index)];

@@ -22,6 +22,8 @@ class BMenu {
   bool AddItem(BMenuItem* item);
   bool AddItem(BMenu* submenu);
   bool AddSeparatorItem();
+  // Takes `count` items from `index` on out of the menu, and deletes them when asked.
+  bool RemoveItems(int32 index, int32 count, bool deleteItems = false);
   int32 CountItems() const { return int32(items_.size()); }
   BMenuItem* ItemAt(int32 index) const;
   // Searches this menu and its submenus.

@@ -11,6 +11,8 @@ BMenuField::BMenuField(BRect frame, const char* name, const char*, BPopUpMenu* m
     : BView(frame, name, resizingMode, flags, new QPushButton),
       menu_(menu),
       button_(static_cast<QPushButton*>(Widget())) {
+  // Return opens the menu of a focused field, as Space does.
+  button_->setAutoDefault(true);
   if (menu_ != nullptr) {
     button_->setMenu(menu_->QtMenu());
     menu_->field_ = this;

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <algorithm>
 
 namespace platform {
@@ -27,6 +28,19 @@ class LineEdit : public QLineEdit {
     QLineEdit::keyPressEvent(event);
   }
 
+  // The click that brings the focus selects the whole text, so that typing replaces it, unless
+  // it dragged over part of it; a key (Tab) selects it as the toolkit does.
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    select_on_release_ = event->reason() == Qt::MouseFocusReason;
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QLineEdit::mouseReleaseEvent(event);
+    if (select_on_release_ && !hasSelectedText()) selectAll();
+    select_on_release_ = false;
+  }
+
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
     if (user_edited_ && event->reason() != Qt::PopupFocusReason) Commit();
@@ -40,6 +54,7 @@ class LineEdit : public QLineEdit {
 
   BTextControl* control_;
   bool user_edited_ = false;
+  bool select_on_release_ = false;
 };
 
 }  // namespace platform

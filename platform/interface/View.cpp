@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -83,7 +84,7 @@ bool EllipseRow(BRect rect, double y, double* from, double* to) {
 
 // Paints the pixels of the outer ellipse that are not in the inner one. Rows beyond what any
 // widget has are not visited, so an absurd rectangle costs no more than a large one.
-void FillEllipseRing(QPainter* painter, const QBrush& brush, BRect outer, BRect inner) {
+void FillDevicePixelRing(QPainter* painter, const QBrush& brush, BRect outer, BRect inner) {
   constexpr double kRowLimit = 32768;
   double last_row = std::min(double(outer.bottom), kRowLimit);
   for (double y = std::max(std::floor(double(outer.top)), -kRowLimit); y <= last_row; ++y) {
@@ -97,6 +98,29 @@ void FillEllipseRing(QPainter* painter, const QBrush& brush, BRect outer, BRect 
       painter->fillRect(QRectF(from, y, to - from + 1, 1), brush);
     }
   }
+}
+
+// The inclusive rectangle in the device's pixels.
+BRect InDevicePixels(BRect rect, double ratio) {
+  if (!rect.IsValid()) return rect;
+  return BRect(float(rect.left * ratio), float(rect.top * ratio), float((rect.right + 1) * ratio - 1),
+               float((rect.bottom + 1) * ratio - 1));
+}
+
+// On a screen of more pixels than units, the ellipse is sampled by the screen's pixels: as
+// sharp as the text beside it.
+void FillEllipseRing(QPainter* painter, const QBrush& brush, BRect outer, BRect inner) {
+  const double ratio = painter->device()->devicePixelRatioF();
+  if (ratio == 1) {
+    FillDevicePixelRing(painter, brush, outer, inner);
+    return;
+  }
+  painter->save();
+  painter->scale(1 / ratio, 1 / ratio);
+  QBrush device_brush = brush;
+  device_brush.setTransform(QTransform::fromScale(ratio, ratio));
+  FillDevicePixelRing(painter, device_brush, InDevicePixels(outer, ratio), InDevicePixels(inner, ratio));
+  painter->restore();
 }
 
 }  // namespace
@@ -223,6 +247,8 @@ void BView::MakeFocus(bool focused) {
   }
   if (widget_->focusPolicy() == Qt::NoFocus) widget_->setFocusPolicy(Qt::ClickFocus);
   widget_->setFocus(Qt::OtherFocusReason);
+  // A field given the focus has its text selected, so that typing replaces it.
+  if (auto* edit = qobject_cast<QLineEdit*>(widget_)) edit->selectAll();
 }
 
 bool BView::IsFocus() const { return widget_->window()->focusWidget() == widget_; }
@@ -269,7 +295,11 @@ void BView::StrokeLine(BPoint from, BPoint to, const pattern& fill) {
   if (painter_ == nullptr) return;
   QPen pen(PatternBrush(fill, state_.high, state_.low), std::max(1.0f, state_.pen_size));
   painter_->setPen(pen);
+  // A slanting line is smoothed where the screen has more pixels than units, as text is.
+  const bool slanting = from.x != to.x && from.y != to.y;
+  painter_->setRenderHint(QPainter::Antialiasing, slanting && painter_->device()->devicePixelRatioF() > 1);
   painter_->drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
+  painter_->setRenderHint(QPainter::Antialiasing, false);
   state_.pen = to;
 }
 

@@ -114,8 +114,20 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
       frame_(frame),
       title_(title ? title : ""),
       flags_(flags) {
-  if (type == B_BORDERED_WINDOW) widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  if (type == B_BORDERED_WINDOW)
+    widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  else if (flags & B_NOT_ZOOMABLE)
+    // Tells the window manager to offer no maximise button, which could do nothing.
+    widget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   widget_->setWindowTitle(QString::fromUtf8(title_.c_str()));
+  // A window with a close box closes on command + W too; a bordered one has none.
+  if (type != B_BORDERED_WINDOW) {
+    auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), widget_);
+    QObject::connect(close, &QShortcut::activated, widget_, [this] {
+      if (!IsQuitting()) PostMessage(B_QUIT_REQUESTED);
+    });
+  }
   PlaceWidget();
   platform::FilterFileDrops();
   if (be_app != nullptr) be_app->AddWindow(this);
@@ -187,6 +199,16 @@ void BWindow::SizeWidget() {
     widget_->setFixedSize(width, height);
   else
     widget_->resize(width, height);
+}
+
+BRect BWindow::DecoratorFrame() const {
+  const QRect outer = widget_->frameGeometry();
+  const QRect inner = widget_->geometry();
+  // Only the borders: the frame is where the window was put, even before the window manager has
+  // moved the widget there.
+  return BRect(frame_.left - float(inner.left() - outer.left()), frame_.top - float(inner.top() - outer.top()),
+               frame_.right + float(outer.right() - inner.right()),
+               frame_.bottom + float(outer.bottom() - inner.bottom()));
 }
 
 void BWindow::ResizeTo(float width, float height) {

@@ -36,6 +36,9 @@ class BWindow : public BLooper {
   // The content area, in screen coordinates.
   BRect Frame() const { return frame_; }
   BRect Bounds() const { return BRect(0, 0, frame_.Width(), frame_.Height()); }
+  // The frame with the window manager's title bar and borders around it, in screen coordinates;
+  // the frame itself where there are none.
+  BRect DecoratorFrame() const;
   void ResizeTo(float width, float height);
   void MoveTo(BPoint where);
 

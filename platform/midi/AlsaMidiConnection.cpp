@@ -25,20 +25,22 @@ bool AlsaSequencerOpens() {
 
 }  // namespace
 
-std::unique_ptr<AlsaMidiConnection> AlsaMidiConnection::Open(MidiReceiver receiver, void* context) {
+std::unique_ptr<AlsaMidiConnection> AlsaMidiConnection::Open(MidiReceiver receiver, MidiPortsChanged changed,
+                                                             void* context) {
   if (!AlsaSequencerOpens()) return nullptr;
   try {
-    return std::unique_ptr<AlsaMidiConnection>(new AlsaMidiConnection(receiver, context));
+    return std::unique_ptr<AlsaMidiConnection>(new AlsaMidiConnection(receiver, changed, context));
   } catch (const RtMidiError&) {
     return nullptr;
   }
 }
 
-AlsaMidiConnection::AlsaMidiConnection(MidiReceiver receiver, void* context)
+AlsaMidiConnection::AlsaMidiConnection(MidiReceiver receiver, MidiPortsChanged changed, void* context)
     : input_(RtMidi::LINUX_ALSA, kMidiClientName),
       output_(RtMidi::LINUX_ALSA, kMidiClientName),
       receiver_(receiver),
-      context_(context) {
+      context_(context),
+      watch_(AlsaPortWatch::Open(changed, context)) {
   input_.setErrorCallback(IgnoreRtMidiError);
   output_.setErrorCallback(IgnoreRtMidiError);
   input_.setCallback(Forward, this);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/midi/AlsaPortWatch.h"
 #include "platform/midi/MidiSystem.h"
 
 namespace platform {
@@ -14,8 +15,8 @@ namespace platform {
 // The ALSA sequencer through RtMidi, where hardware keyboards appear on a desktop.
 class AlsaMidiConnection : public MidiConnection {
  public:
-  // Null when the sequencer does not open.
-  static std::unique_ptr<AlsaMidiConnection> Open(MidiReceiver receiver, void* context);
+  // Null when the sequencer does not open. `changed` is called as ports come and go.
+  static std::unique_ptr<AlsaMidiConnection> Open(MidiReceiver receiver, MidiPortsChanged changed, void* context);
 
   bool Usable() const override { return true; }
   std::vector<std::string> Sources() override { return Names(input_); }
@@ -30,7 +31,7 @@ class AlsaMidiConnection : public MidiConnection {
   ~AlsaMidiConnection() override;
 
  private:
-  AlsaMidiConnection(MidiReceiver receiver, void* context);
+  AlsaMidiConnection(MidiReceiver receiver, MidiPortsChanged changed, void* context);
   static void Forward(double, std::vector<unsigned char>* bytes, void* connection);
   static std::vector<std::string> Names(RtMidi& side);
   static bool Connect(RtMidi& side, const std::string& other, const char* own_name);
@@ -45,6 +46,7 @@ class AlsaMidiConnection : public MidiConnection {
   std::condition_variable clock_changed_;
   double clock_tempo_ = 0;
   std::thread clock_thread_;
+  std::unique_ptr<AlsaPortWatch> watch_;  // last: it stops first
 };
 
 }  // namespace platform

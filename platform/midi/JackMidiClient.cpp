@@ -40,7 +40,7 @@ JackMidiClient::Cycle::~Cycle() {
 }
 
 std::unique_ptr<JackMidiClient> JackMidiClient::Open(const char* name, const char* input_port, const char* output_port,
-                                                     MidiReceiver receiver, void* context) {
+                                                     MidiReceiver receiver, void* context, MidiPortsChanged changed) {
   JackWatch* watch = JackWatch::OfRunningServer();
   if (watch == nullptr) return nullptr;
   jack_client_t* client = OpenJackClient(name, [watch](const std::string& other) { return watch->HasClient(other); });
@@ -48,8 +48,15 @@ std::unique_ptr<JackMidiClient> JackMidiClient::Open(const char* name, const cha
   auto cycle = std::make_unique<Cycle>();
   cycle->client = client;
   cycle->rate = jack_get_sample_rate(client);
-  if (input_port != nullptr && receiver != nullptr) cycle->incoming = MidiInbox::Open(receiver, context);
+  if (input_port != nullptr && receiver != nullptr) cycle->incoming = MidiInbox::Open(receiver, context, changed);
   cycle->outgoing = jack_ringbuffer_create(kOutgoingBytes);
+  if (changed != nullptr && cycle->incoming != nullptr) {
+    jack_on_shutdown(client, ServerGone, cycle.get());
+    if (jack_set_port_registration_callback(client, PortRegistered, cycle.get()) != 0) {
+      jack_client_close(client);
+      return nullptr;
+    }
+  }
   cycle->input = RegisterPort(client, input_port, JackPortIsInput);
   cycle->output = RegisterPort(client, output_port, JackPortIsOutput);
   const bool ports_made =
@@ -137,6 +144,15 @@ void JackMidiClient::Clock::Make(void* buffer, int64_t start, jack_nframes_t fra
     if (ticks++ % kTicksPerBeat == 0) tempo = asked;  // a beat starts: a new tempo from here on
     next_tick += double(rate) * 60 / (tempo * double(kTicksPerBeat));
   }
+}
+
+// On JACK's notification thread, not its process thread; told on the inbox's thread.
+void JackMidiClient::PortRegistered(jack_port_id_t, int, void* cycle) { TellPortsChanged(static_cast<Cycle*>(cycle)); }
+
+void JackMidiClient::ServerGone(void* cycle) { TellPortsChanged(static_cast<Cycle*>(cycle)); }
+
+void JackMidiClient::TellPortsChanged(Cycle* cycle) {
+  if (!cycle->silenced) cycle->incoming->TellPortsChanged();
 }
 
 bool JackMidiClient::Usable() const { return watch_->Alive(); }

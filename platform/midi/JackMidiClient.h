@@ -24,9 +24,11 @@ class JackMidiClient : public MidiConnection {
  public:
   // Null when no server runs or it takes no client. JACK adds "-01" to "-99" to a name that is
   // taken; past those the client is numbered on from "-100". A null port name makes no port of
-  // that kind. The receiver is called on a thread of the client's own, never on JACK's.
+  // that kind. The receiver is called on a thread of the client's own, never on JACK's, and so is
+  // `changed`, when a port is registered or unregistered and when the server goes (only for a
+  // client with an input port and a receiver).
   static std::unique_ptr<JackMidiClient> Open(const char* name, const char* input_port, const char* output_port,
-                                              MidiReceiver receiver, void* context);
+                                              MidiReceiver receiver, void* context, MidiPortsChanged changed = nullptr);
   ~JackMidiClient() override;
 
   bool Usable() const override;
@@ -71,6 +73,9 @@ class JackMidiClient : public MidiConnection {
   JackMidiClient(jack_client_t* client, JackWatch* watch, std::unique_ptr<Cycle> cycle);
   static void KeepForever(std::unique_ptr<Cycle> cycle);
   static int Process(jack_nframes_t frames, void* cycle);
+  static void PortRegistered(jack_port_id_t, int, void* cycle);
+  static void ServerGone(void* cycle);
+  static void TellPortsChanged(Cycle* cycle);
   std::vector<std::string> Ports(unsigned long flags) const;
   bool Connect(jack_port_t* own, const std::string& other, bool own_is_source);
 

@@ -28,8 +28,9 @@ void SilenceMidiLibraries() {
 
 // Built into the MIDI module only; the program finds it by name (MidiModuleLoader.cpp).
 extern "C" __attribute__((visibility("default"))) platform::MidiConnection* tempori_midi_open(
-    platform::MidiReceiver receiver, void* context) {
+    platform::MidiReceiver receiver, platform::MidiPortsChanged changed, void* context) {
   platform::SilenceMidiLibraries();
-  if (auto alsa = platform::AlsaMidiConnection::Open(receiver, context)) return alsa.release();
-  return platform::JackMidiClient::Open(platform::kMidiClientName, "MIDI In", "MIDI Out", receiver, context).release();
+  if (auto alsa = platform::AlsaMidiConnection::Open(receiver, changed, context)) return alsa.release();
+  return platform::JackMidiClient::Open(platform::kMidiClientName, "MIDI In", "MIDI Out", receiver, context, changed)
+      .release();
 }

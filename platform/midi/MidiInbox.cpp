@@ -12,14 +12,14 @@ constexpr size_t kRingBytes = 262144;
 
 }  // namespace
 
-std::unique_ptr<MidiInbox> MidiInbox::Open(MidiReceiver receiver, void* context) {
+std::unique_ptr<MidiInbox> MidiInbox::Open(MidiReceiver receiver, void* context, MidiPortsChanged changed) {
   jack_ringbuffer_t* ring = jack_ringbuffer_create(kRingBytes);
   if (ring == nullptr) return nullptr;
-  return std::unique_ptr<MidiInbox>(new MidiInbox(ring, receiver, context));
+  return std::unique_ptr<MidiInbox>(new MidiInbox(ring, receiver, context, changed));
 }
 
-MidiInbox::MidiInbox(jack_ringbuffer_t* ring, MidiReceiver receiver, void* context)
-    : ring_(ring), receiver_(receiver), context_(context) {
+MidiInbox::MidiInbox(jack_ringbuffer_t* ring, MidiReceiver receiver, void* context, MidiPortsChanged changed)
+    : ring_(ring), receiver_(receiver), context_(context), changed_(changed) {
   sem_init(&wake_, 0, 0);
   thread_ = std::thread([this] { Receive(); });
 }
@@ -51,6 +51,12 @@ void MidiInbox::Put(const unsigned char* bytes, size_t size, int64_t time) {
 // sem_post neither blocks nor allocates; it may be called from a signal handler.
 void MidiInbox::Wake() { sem_post(&wake_); }
 
+void MidiInbox::TellPortsChanged() {
+  if (changed_ == nullptr) return;
+  ports_changed_ = true;
+  sem_post(&wake_);
+}
+
 void MidiInbox::Close() {
   if (!thread_.joinable()) return;
   closing_ = true;
@@ -63,6 +69,7 @@ void MidiInbox::Receive() {
     while (sem_wait(&wake_) != 0 && errno == EINTR) {
     }
     if (closing_) return;
+    if (ports_changed_.exchange(false)) changed_(context_);
     TimedEvent timed;
     // The process thread writes whole events, so a read is whole too.
     while (jack_ringbuffer_read(ring_, reinterpret_cast<char*>(&timed), sizeof timed) == sizeof timed)

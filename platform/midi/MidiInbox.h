@@ -22,8 +22,8 @@ namespace platform {
 // the older ones that fit.
 class MidiInbox {
  public:
-  // Null when the ring cannot be made.
-  static std::unique_ptr<MidiInbox> Open(MidiReceiver receiver, void* context);
+  // Null when the ring cannot be made. The receiving thread also calls `changed`, when told.
+  static std::unique_ptr<MidiInbox> Open(MidiReceiver receiver, void* context, MidiPortsChanged changed = nullptr);
   // Closes it first.
   ~MidiInbox();
   MidiInbox(const MidiInbox&) = delete;
@@ -33,6 +33,9 @@ class MidiInbox {
   void Put(const unsigned char* bytes, size_t size, int64_t time);
   // Process thread, after the cycle's events have been put: the receiving thread wakes.
   void Wake();
+  // Any thread, without waiting: the receiving thread calls `changed` once for every tell it has
+  // not yet answered. JACK cancels its notification threads at any point, so they may do no more.
+  void TellPortsChanged();
   // Ends the receiving thread; once it returns the receiver is not called again. Put and Wake
   // stay harmless.
   void Close();
@@ -53,7 +56,7 @@ class MidiInbox {
   static size_t KindOf(const Event& event) { return (event.bytes[0] >> 4) & 7u; }
   static bool Later(uint32_t number, uint32_t other);
 
-  MidiInbox(jack_ringbuffer_t* ring, MidiReceiver receiver, void* context);
+  MidiInbox(jack_ringbuffer_t* ring, MidiReceiver receiver, void* context, MidiPortsChanged changed);
   void Receive();
   // Passes the event on unless a later one of its kind has been.
   void Hand(const Event& event, int64_t time);
@@ -61,6 +64,8 @@ class MidiInbox {
   jack_ringbuffer_t* ring_;
   MidiReceiver receiver_;
   void* context_;
+  MidiPortsChanged changed_;
+  std::atomic<bool> ports_changed_ = false;
   sem_t wake_;
   std::atomic<bool> closing_ = false;
   // Process thread only.

@@ -10,8 +10,9 @@ namespace platform {
 inline constexpr const char* kMidiModuleName = "tempori_midi_system.so";
 inline constexpr const char* kMidiModuleEntry = "tempori_midi_open";
 // MidiConnection::Open, in the module: null when there is no MIDI system.
-using MidiModuleEntry = MidiConnection* (*)(MidiReceiver receiver, void* context);
+using MidiModuleEntry = MidiConnection* (*)(MidiReceiver receiver, MidiPortsChanged changed, void* context);
 
 }  // namespace platform
 
-extern "C" platform::MidiConnection* tempori_midi_open(platform::MidiReceiver receiver, void* context);
+extern "C" platform::MidiConnection* tempori_midi_open(platform::MidiReceiver receiver,
+                                                       platform::MidiPortsChanged changed, void* context);

@@ -14,9 +14,9 @@ ProgramModule& MidiModule() {
 
 }  // namespace
 
-std::unique_ptr<MidiConnection> MidiConnection::Open(MidiReceiver receiver, void* context) {
+std::unique_ptr<MidiConnection> MidiConnection::Open(MidiReceiver receiver, MidiPortsChanged changed, void* context) {
   auto open = reinterpret_cast<MidiModuleEntry>(MidiModule().Entry());
-  return std::unique_ptr<MidiConnection>(open != nullptr ? open(receiver, context) : nullptr);
+  return std::unique_ptr<MidiConnection>(open != nullptr ? open(receiver, changed, context) : nullptr);
 }
 
 }  // namespace platform

@@ -29,11 +29,15 @@ const std::string* FindPort(const std::vector<std::string>& ports, const std::st
 
 }  // namespace
 
-BMidiPort::BMidiPort(const char* name) : connection_(platform::MidiConnection::Open(Deliver, this)) {
+BMidiPort::BMidiPort(const char* name) : connection_(platform::MidiConnection::Open(Deliver, PortsChanged, this)) {
   if (name != nullptr) Open(name);
 }
 
 BMidiPort::~BMidiPort() {
+  {
+    std::lock_guard lock(watch_mutex_);
+    watcher_ = BMessenger();
+  }
   Stop();
   Close();
   connection_.reset();  // its MIDI thread ends here, before the members it calls back into
@@ -45,7 +49,24 @@ std::vector<std::string> BMidiPort::Sources() {
   return Usable() ? OthersPorts(connection_->Sources()) : std::vector<std::string>{};
 }
 
-int32 BMidiPort::CountDevices() { return int32(Sources().size()); }
+int32 BMidiPort::CountDevices() {
+  change_announced_ = false;
+  return int32(Sources().size());
+}
+
+void BMidiPort::WatchDevices(const BMessenger& target, uint32 code) {
+  std::lock_guard lock(watch_mutex_);
+  watcher_ = target;
+  watch_code_ = code;
+}
+
+// On the MIDI system's thread.
+void BMidiPort::PortsChanged(void* target) {
+  auto* port = static_cast<BMidiPort*>(target);
+  std::lock_guard lock(port->watch_mutex_);
+  if (port->watcher_.IsValid() && !port->change_announced_.exchange(true))
+    port->watcher_.SendMessage(port->watch_code_);
+}
 
 status_t BMidiPort::GetDeviceName(int32 index, char* name, size_t bufferSize) {
   if (name == nullptr || bufferSize == 0) return B_BAD_VALUE;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/app/Messenger.h"
 #include "platform/midi/Midi.h"
 #include "platform/midi/MidiSystem.h"
 
@@ -22,6 +24,10 @@ class BMidiPort : public BMidi {
   int32 CountDevices();
   // The name is cut to fit the buffer, NUL included.
   status_t GetDeviceName(int32 index, char* name, size_t bufferSize);
+
+  // Sends `code` to the target whenever ports may have come or gone, or the MIDI system has gone;
+  // one message waits at a time, until CountDevices is next called.
+  void WatchDevices(const BMessenger& target, uint32 code);
 
   // A port is found by its whole name, or else by the start of it, as a cut name gives it.
   status_t Open(const char* name);
@@ -45,13 +51,19 @@ class BMidiPort : public BMidi {
 
  private:
   static void Deliver(const unsigned char* bytes, size_t size, int64_t time, void* port);
+  static void PortsChanged(void* port);
   bool Usable() const;
   // Other programs' and devices' ports that feed an input.
   std::vector<std::string> Sources();
   void OpenOutputOfDevice();
 
-  std::unique_ptr<platform::MidiConnection> connection_;  // none without a MIDI system
   std::string port_name_;
   std::mutex delivery_mutex_;
   bool delivering_ = false;
+  std::mutex watch_mutex_;
+  BMessenger watcher_;  // none until WatchDevices, and again once the port is being destroyed
+  uint32 watch_code_ = 0;
+  std::atomic<bool> change_announced_ = false;
+  // Last: its threads may call back while it opens, into the members above.
+  std::unique_ptr<platform::MidiConnection> connection_;  // none without a MIDI system
 };

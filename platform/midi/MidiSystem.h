@@ -16,6 +16,9 @@ inline constexpr const char* kMidiClientName = "Tempori";
 // event arrived, in microseconds of the connection's own clock: on JACK the frames counted at
 // the server's rate (exact for events a peer placed at their frames), on ALSA the system's.
 using MidiReceiver = void (*)(const unsigned char* bytes, size_t size, int64_t time, void* context);
+// Called when ports of the MIDI system may have come or gone, or the system itself has gone, on
+// a thread of the MIDI system's own. It may only note the change or send a message.
+using MidiPortsChanged = void (*)(void* context);
 
 // One connection to the MIDI system the machine offers: the ALSA sequencer where it opens
 // (where hardware keyboards appear), otherwise a running JACK server. It has an input and an
@@ -23,8 +26,8 @@ using MidiReceiver = void (*)(const unsigned char* bytes, size_t size, int64_t t
 // system reaches stderr.
 class MidiConnection {
  public:
-  // Null at once when there is neither.
-  static std::unique_ptr<MidiConnection> Open(MidiReceiver receiver, void* context);
+  // Null at once when there is neither. Both callbacks get the context.
+  static std::unique_ptr<MidiConnection> Open(MidiReceiver receiver, MidiPortsChanged changed, void* context);
   virtual ~MidiConnection() = default;
 
   // False once the JACK server it belongs to has gone: then nothing of it may be used.

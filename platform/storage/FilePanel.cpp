@@ -6,8 +6,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QHideEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTreeView>
+#include <algorithm>
 
 #include "platform/app/AppDefs.h"
 #include "platform/app/Application.h"
@@ -40,6 +44,30 @@ class FileDialog : public QFileDialog {
   }
 };
 
+// Wide enough for what the columns show of an audio file ("285.4 KiB", "FLAC audio", its date),
+// and the dialog wide enough for them beside the names and the places: measured in the
+// dialog's font, not by reading every row.
+void SizeForColumns(QFileDialog* dialog) {
+  auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (list == nullptr) return;
+  const QFontMetrics metrics(list->font());
+  const int margin = 3 * metrics.averageCharWidth();
+  const QString widest[] = {QStringLiteral("8888.88 KiB"), QStringLiteral("Ogg Vorbis audio"),
+                            QStringLiteral("88/88/8888 88:88 AM")};
+  int columns = 0;
+  for (int column = 1; column <= 3; ++column) {
+    const int width = metrics.horizontalAdvance(widest[column - 1]) + margin;
+    list->header()->resizeSection(column, width);
+    columns += width;
+  }
+  const int names = 40 * metrics.averageCharWidth();
+  const int places = 20 * metrics.averageCharWidth();
+  QSize size(std::max(dialog->sizeHint().width(), names + columns + places + 4 * margin),
+             std::max(dialog->sizeHint().height(), 30 * metrics.height()));
+  if (const QScreen* screen = dialog->screen()) size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  dialog->resize(size);
+}
+
 }  // namespace
 
 BFilePanel::BFilePanel(file_panel_mode, BMessenger* target, const entry_ref* directory, uint32,
@@ -54,6 +82,7 @@ BFilePanel::BFilePanel(file_panel_mode, BMessenger* target, const entry_ref* dir
   dialog_->setFileMode(allowMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   dialog_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   dialog_->setDirectory(directory != nullptr ? QFile::decodeName(directory->Path().c_str()) : QDir::homePath());
+  SizeForColumns(dialog_.get());
   QObject::connect(dialog_.get(), &QFileDialog::filesSelected, [this](const QStringList& chosen) {
     std::vector<std::string> paths;
     for (const QString& path : chosen) paths.push_back(QFile::encodeName(path).toStdString());

@@ -112,12 +112,33 @@ TEST(NumberTextTest, ReadAndWrittenAsInTheCLocaleWhateverTheProcessLocale) {
   EXPECT_EQ(calc::RealText(375.02f), "375.02");
   EXPECT_EQ(calc::RealText(-0.125f), "-0.12");
   EXPECT_EQ(calc::ReadReal("5.333"), 5.333f);
-  EXPECT_EQ(calc::ReadReal("5,333"), 5.0f);
   EXPECT_EQ(calc::ReadReal(" 1.5e2x"), 150.0f);
   EXPECT_EQ(calc::ReadTruncated("1.9e3"), 1900);
   EXPECT_EQ(calc::ReadTruncated("0x1.8p1"), 3);
   EXPECT_EQ(calc::ReadInteger(" -12.7"), -12);
   EXPECT_EQ(calc::IntegerText(1234567.9), "1234567");
+}
+
+// A comma-decimal desktop's user types "128,5": a comma between digits is the decimal mark in
+// every locale, and whatever else atof reads stays as it reads it.
+TEST(NumberTextTest, ACommaBetweenDigitsIsTheDecimalMark) {
+  const struct {
+    const char* text;
+    float value;
+  } cases[] = {
+      {"5,333", 5.333f}, {"128,5", 128.5f}, {" -0,25", -0.25f}, {"+3,5x", 3.5f},     {"1,5e2", 150.0f},
+      {"1,000,5", 1.0f}, {"1.5,3", 1.5f},   {"1e2,5", 100.0f},  {"0x1,8", 1.0f},     {",5", 0.0f},
+      {"5,", 5.0f},      {"5, 3", 5.0f},    {"5,,3", 5.0f},     {"inf,5", INFINITY},
+  };
+  for (const auto& c : cases) EXPECT_EQ(calc::ReadReal(c.text), c.value) << c.text;
+  EXPECT_EQ(calc::ReadTruncated("97999,99"), 97999);
+  EXPECT_EQ(calc::ReadInteger("12,7"), 12);
+
+  CommaLocale german;
+  ASSERT_TRUE(german.Made());
+  EXPECT_EQ(calc::ReadReal("5,333"), 5.333f);
+  EXPECT_EQ(calc::ReadReal("5.333"), 5.333f);
+  EXPECT_EQ(calc::RealText(calc::ReadReal("128,5")), "128.50");
 }
 
 }  // namespace

@@ -49,6 +49,15 @@ about_drawn() {
 wait_windows "^Tempori - Note Length$"
 until_shown panel_drawn
 
+# The "Port" menu's title is drawn as the others are, also once MIDI has been set up (after the
+# first paint; here there is none): the window's first frame is its finished one.
+darkest() { convert "$1" -crop "$2" -colorspace Gray -format '%[fx:int(255*minima)]' info:; }
+sleep 1.5
+screen_file=$(screenshot)
+port=$(darkest "$screen_file" 30x17+126+21)
+file=$(darkest "$screen_file" 30x17+24+21)
+[ "$port" -le $((file + 16)) ] || fail "the Port menu's title is greyed: its darkest is $port, File's $file"
+
 # "File", then "About Tempori..." once the menu is open.
 menus_before=$(mapped_windows)
 xdotool mousemove 40 29 click 1
@@ -70,6 +79,23 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -z "$(xdotool search --onlyvisible --name "^About Box$" 2>/dev/null)" ] || fail "a click did not hide the about box"
+close_window "$(xdotool search --onlyvisible --name "^Tempori - Note Length$" | head -1)"
+wait_exit 0
+
+# At a scale of 2 the panel is drawn from the background made for twice the pixels, pixel for
+# pixel, not from the plain one enlarged.
+panel_drawn_twice_as_fine() {
+  local screen_file=$1
+  for point in "150 296" "400 10" "600 60"; do
+    set -- $point
+    want=$(pixel "$images/metalback@2x.jpg" $((2 * ($1 % 262) + 1)) $((2 * ($2 % 241) + 1)))
+    got=$(pixel "$screen_file" $((2 * (20 + $1) + 1)) $((2 * (39 + $2) + 1)))
+    [ "$got" = "$want" ] || echo "panel pixel ($1, $2) at scale 2 is $got, not the fine background's $want"
+  done
+}
+(cd "$E2E_DIR" && QT_SCALE_FACTOR=2 exec "$program") & APP_PID=$!
+wait_windows "^Tempori - Note Length$"
+until_shown panel_drawn_twice_as_fine
 close_window "$(xdotool search --onlyvisible --name "^Tempori - Note Length$" | head -1)"
 wait_exit 0
 echo "e2e artwork: passed"

@@ -1,7 +1,8 @@
 """The real program on desktops as users have them: a window manager, the font and colours of a
 platform theme (qt6ct at 8, 11 and 16 points, light and dark) and a German locale, which writes
-decimal commas. The numbers are those of the C locale, the three menus are on screen, the panels
-keep their pixels, the window stays where it is put, and everything works from the keyboard.
+decimal commas. The numbers are written as in the C locale and read with a point or a comma, the three menus are on screen, the panels
+keep their pixels, the window stays where it is put, a new one opens beside it, and everything
+works from the keyboard.
 Argument: the program."""
 
 import contextlib
@@ -157,6 +158,14 @@ def typed_in_german(program, window):
         panel = program.panel(window, panel_name)
         type_into(program.field(panel, field), typed)
         field_texts(program, panel, expected)
+    # A comma between digits is the decimal mark too; results keep their point.
+    for shortcut, panel_name, field, typed, expected in [
+            ("ctrl+d", "Delay Calc", "Beat Frequency", "5,333", {"Delay": "375.02"}),
+            ("ctrl+n", "Note Length Calc", "Tempo", "128,5", {"Quarter": "466.93"})]:
+        key(shortcut)
+        panel = program.panel(window, panel_name)
+        type_into(program.field(panel, field), typed)
+        field_texts(program, panel, expected)
     key("ctrl+f")
     panel = program.panel(window, "Note Frequency Calc")
     program.choose(program.field(panel, "MIDI note"), 70, " 69   A4")
@@ -178,6 +187,41 @@ def stays_where_put(program, title):
     return corner
 
 
+def x_property(window, name):
+    screen = display.Display()
+    value = screen.create_resource_object("window", int(window)).get_full_property(
+        screen.intern_atom(name), X.AnyPropertyType)
+    return list(value.value) if value else []
+
+
+def calculator_windows():
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tempori - "],
+                          capture_output=True, text=True).stdout.split()
+
+
+def new_windows_under_the_manager(program, title):
+    """A new window opens down and right by the first one's title bar, the window manager offers
+    no maximise button, and Ctrl+W closes the window it is pressed in."""
+    first = x_window(title)
+    top_border = x_property(first, "_NET_FRAME_EXTENTS")[2]
+    if top_border < 10:
+        fail(f"the window manager draws no title bar above the window: {top_border}")
+    maximise = [display.Display().intern_atom(f"_NET_WM_ACTION_MAXIMIZE_{way}") for way in ("HORZ", "VERT")]
+    if any(action in maximise for action in x_property(first, "_NET_WM_ALLOWED_ACTIONS")):
+        fail("the window manager offers to maximise the window")
+    corner = content_corner(program.window(title))
+    key("ctrl+shift+n")
+    second = wait_for("a second window", lambda: next((w for w in calculator_windows() if w != first), None))
+    expected = (corner[0] + top_border, corner[1] + top_border)
+    if not poll(lambda: content_corner(program.window("Tempori - Note Length")) == expected, 5):
+        fail(f"the new window is not at {expected}, down and right of {corner} by {top_border}: "
+             f"{content_corner(program.window('Tempori - Note Length'))}")
+    xdotool("windowfocus", "--sync", second)
+    key("ctrl+w")
+    wait_for("Ctrl+W to close the new window", lambda: calculator_windows() == [first])
+    program.focus(title)
+
+
 # Font sizes and colour schemes of qt6ct: the defaults of the big desktops, and the ends of the range.
 DESKTOPS = [(11, "darker.conf"), (8, None), (16, "darker.conf")]
 
@@ -197,6 +241,7 @@ def main(path):
                 if points == 11:
                     keyboard_only(program, window)
                     typed_in_german(program, window)
+                    new_windows_under_the_manager(program, "Tempori - Note Frequency")
                 else:
                     corner = stays_where_put(program, title)
                     problem = panel_pixels_problem(corner)

@@ -13,6 +13,7 @@ fail() {
 
 id=org.example.tempori
 for file in bin/tempori bin/tempori-tempo share/tempori/images/metalback.jpg share/tempori/images/calc.jpg \
+            share/tempori/images/metalback@2x.jpg share/tempori/images/calc@2x.jpg \
             share/icons/hicolor/scalable/apps/$id.svg share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
             share/man/man1/tempori.1.gz share/man/man1/tempori-tempo.1.gz share/doc/tempori/copyright; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"

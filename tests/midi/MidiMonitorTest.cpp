@@ -237,3 +237,30 @@ TEST_F(MidiMonitorTest, TheClocksTempoIsThatOfItsLastBeatAndOnlyWhileFollowing) 
 }
 
 }  // namespace
+
+namespace {
+
+// Whole when it fits; else shortened in the middle, to 31 characters, the port's name kept.
+TEST(PortLabelTest, LongNamesAreShortenedInTheMiddleKeepingThePortsName) {
+  const struct {
+    const char* name;
+    const char* label;
+  } cases[] = {
+      {"Second Synth:out", "Second Synth:out"},
+      {"Exactly Thirty-One Characters:x", "Exactly Thirty-One Characters:x"},
+      {"USB Keyboard Controller With A Long Name:out", "USB Keyboard \u2026h A Long Name:out"},
+      {"Synth:Second Synth MIDI Output Port Number 1", "Synth:Second Synth\u2026ort Number 1"},
+      {"Controller With A Long Name:Controller With A Long Name MIDI 1", "Contr\u2026Name:Controlle\u2026ame MIDI 1"},
+      {"A name without any colon that is long", "A name without \u2026on that is long"},
+      {"Flûte à bec électronique très ancienne:out", "Flûte à bec é\u2026très ancienne:out"},
+  };
+  for (const auto& c : cases) {
+    const std::string label = PortLabel(c.name);
+    EXPECT_EQ(label, c.label) << c.name;
+    size_t characters = 0;
+    for (unsigned char byte : label) characters += (byte & 0xC0) != 0x80;
+    EXPECT_LE(characters, 31u) << c.name;
+  }
+}
+
+}  // namespace

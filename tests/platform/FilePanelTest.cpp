@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
+#include <QTreeView>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -167,6 +170,31 @@ TEST_F(FilePanelTest, OpensInTheGivenFolderOrAtHome) {
   entry_ref loops = RefFor(dir_.Path("loops"));
   EXPECT_EQ(DialogOf(*ImportPanel(&loops))->directory().absolutePath().toStdString(), loops.Path());
   EXPECT_EQ(DialogOf(*ImportPanel())->directory().absolutePath(), QDir::homePath());
+}
+
+// Each column shows what it has for an audio file whole, and all of them fit beside the names.
+TEST_F(FilePanelTest, OpensWideEnoughForItsColumns) {
+  fs::copy_file(FixturePath("wav-s16.wav"), dir_.Path("a loop of four bars.wav"));
+  entry_ref folder = RefFor(dir_.Path());
+  std::unique_ptr<BFilePanel> panel = ImportPanel(&folder);
+  panel->Show();
+  RunUntilIdle();
+  QFileDialog* dialog = DialogOf(*panel);
+  auto* list = dialog->findChild<QTreeView*>("treeView");
+  ASSERT_NE(list, nullptr);
+  const QFontMetrics metrics(list->font());
+  const QString shown[] = {"8888.88 KiB", "Ogg Vorbis audio", "12/31/2026 12:59 PM"};
+  int columns = list->header()->sectionSize(0);
+  for (int column = 1; column <= 3; ++column) {
+    EXPECT_GT(list->header()->sectionSize(column), metrics.horizontalAdvance(shown[column - 1])) << column;
+    columns += list->header()->sectionSize(column);
+  }
+  dialog->setViewMode(QFileDialog::Detail);
+  RunUntilIdle();
+  EXPECT_LE(list->header()->length(), list->viewport()->width() + list->header()->sectionSize(0));
+  EXPECT_GE(list->viewport()->width(), columns - list->header()->sectionSize(0) + 20 * metrics.averageCharWidth());
+  EXPECT_TRUE(dialog->screen()->availableGeometry().contains(QRect(QPoint(0, 0), dialog->size())));
+  panel->Hide();
 }
 
 TEST_F(FilePanelTest, TheOtherOptionsAndTheDefaults) {

@@ -84,7 +84,7 @@ const Label kLabels[] = {
     {"PatchDrawView", "1 based, 1-128", {180, 100}, be_fixed_font, 14},
     {"PatchDrawView", "Patch Change Calc", {10, 33}, be_bold_font, 24},
     {"FreqDrawView", "Overtones", {30, 120}, be_fixed_font, 18},
-    {"FreqDrawView", "Seventh", {165, 195}, be_fixed_font, 14},
+    {"FreqDrawView", "Seventh", {165, 195}, be_fixed_font, 12},  // smaller, to end short of its field
     {"FreqDrawView", "Note Frequency Calc", {10, 33}, be_bold_font, 24},
 };
 

@@ -46,6 +46,24 @@ TEST_F(PanelArtworkTest, TheTitleBoxIsWhiteOnAmberFromThePanelsOriginOutlinedInB
   }
 }
 
+// Where the panel draws the labels beside fields it draws nothing: no text runs under a field.
+TEST_F(PanelArtworkTest, NoLabelRunsUnderAField) {
+  const struct {
+    const PanelCase& panel;
+    QRect field;  // a field's frame
+  } fields[] = {
+      {kPanels[6], QRect(QPoint(220, 180), QPoint(305, 197))},  // "Seventh"
+      {kPanels[6], QRect(QPoint(220, 130), QPoint(305, 147))},  // "Fifth"
+      {kPanels[0], QRect(QPoint(140, 135), QPoint(212, 165))},  // the dotted half's dot
+  };
+  for (const auto& f : fields) {
+    const QImage image = Show(f.panel);
+    for (int y = f.field.top(); y <= f.field.bottom(); ++y)
+      for (int x = f.field.left(); x < f.field.left() + 12; ++x)
+        ASSERT_FALSE(Dark(image.pixel(x, y))) << f.panel.name << ": " << x << "," << y;
+  }
+}
+
 TEST_F(PanelArtworkTest, TheBackgroundIsTiledFromTheCornerAtFixedPoints) {
   const QImage metal = QImage("images/metalback.jpg").convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(metal.size(), QSize(262, 241));
@@ -87,10 +105,12 @@ TEST_F(PanelArtworkTest, NoteGlyphsAreDrawnTwoPixelsWideAndFrameLinesOne) {
   EXPECT_TRUE(black(536, 191));
   EXPECT_FALSE(black(536, 196));
 
-  // The dotted quarter: filled head, dot, no flag.
+  // The dotted quarter: filled head, dot between the stem and the field, no flag.
   EXPECT_TRUE(black(226, 150));
-  EXPECT_TRUE(black(239, 150));
-  EXPECT_FALSE(black(235, 150));
+  EXPECT_TRUE(black(236, 150));
+  EXPECT_FALSE(black(234, 150));
+  EXPECT_FALSE(black(238, 150));
+  EXPECT_FALSE(black(239, 150));
   EXPECT_FALSE(black(236, 125));
 
   // The triplet half: an open head, its stem, and the figure 3 above.

@@ -7,12 +7,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
+#include "platform/Testing.h"
 #include "platform/app/Message.h"
 #include "platform/interface/FixedLook.h"
 #include "platform/interface/MenuField.h"
@@ -41,7 +45,7 @@ const Module kModules[] = {
     {codes::kTimeCodeModule, "CodeDrawView", "Hour1TextControl"},
     {codes::kPatchModule, "PatchDrawView", "ZeroBasedTextControl"},
     {codes::kFrequencyModule, "FreqDrawView", "FreqMenuField"},
-    {codes::kFileTempoModule, "FileTempoDrawView", "FileTempoDetectedTextControl"},
+    {codes::kFileTempoModule, "FileTempoDrawView", "FileTempoOpenButton"},
 };
 
 class DesktopTest : public WindowFixture {
@@ -75,6 +79,11 @@ const Typed kTypedInGerman[] = {
     {codes::kLoopModule, "LoopBpmTextControl", "90.5", "LoopSecondsTextControl", "2.65"},
     {codes::kTimeCodeModule, "Second1TextControl", "2.5e1", "Second3TextControl", "25"},
     {codes::kPatchModule, "ZeroBasedTextControl", "74.9", "OctTextControl", "B 23"},
+    // A comma between digits is the decimal mark as well.
+    {codes::kDelayModule, "DelayFreqTextControl", "5,333", "DelayTextControl", "375.02"},
+    {codes::kNoteLengthModule, "BpmTextControl", "128,5", "QuarterTextControl", "466.93"},
+    {codes::kStretchModule, "StretchTargTextControl", "96,5", "StretchTextControl", "124.35"},
+    {codes::kLoopModule, "LoopBpmTextControl", "90,5", "LoopSecondsTextControl", "2.65"},
 };
 
 TEST_F(DesktopTest, NumbersReadAndWrittenAsInTheCLocaleOnAGermanDesktop) {
@@ -149,14 +158,19 @@ class DesktopSettings {
   QPalette palette_ = QApplication::palette();
 };
 
-// Every module's panel with its controls, without the blinking caret, and the menu bar. The
+// Every module's panel with its controls, without the blinking caret or a selection, and the
+// menu bar. The
 // panels are grabbed rather than the window, whose size a window manager sets a little later.
 std::vector<QImage> Pictures(MainMenuWindow* window) {
   std::vector<QImage> pictures;
   for (const Module& module : kModules) {
     window->PostMessage(module.code);
     RunUntilIdle();
-    if (QWidget* focused = WidgetOf(window)->focusWidget()) focused->clearFocus();
+    if (QWidget* focused = WidgetOf(window)->focusWidget()) {
+      // The field that took the focus has its text selected.
+      if (auto* edit = qobject_cast<QLineEdit*>(focused)) edit->deselect();
+      focused->clearFocus();
+    }
     pictures.push_back(WidgetOf(window->FindView(module.panel))->grab().toImage());
   }
   pictures.push_back(WidgetOf(window->FindView("MenuBar"))->grab(QRect(0, 0, 300, 19)).toImage());
@@ -288,6 +302,159 @@ TEST_F(DesktopTest, TabFollowsTheOrderInWhichEachPanelAddedItsControls) {
   }
 }
 
+// Where a control stands on its panel.
+QRect PanelPlace(QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
+
+// Reading order: a control that ends above another comes first; of controls side by side, the
+// one further left.
+bool ReadsBefore(QWidget* a, QWidget* b) {
+  const QRect pa = PanelPlace(a), pb = PanelPlace(b);
+  if (pa.bottom() < pb.top()) return true;
+  if (pb.bottom() < pa.top()) return false;
+  return pa.left() < pb.left();
+}
+
+// From the module's first input Tab goes through its controls as a reader meets them, so that
+// Tap Tempo follows the tempo and Open... comes first in File Tempo.
+TEST_F(DesktopTest, TabFollowsTheReadingOrderOfEachPanel) {
+  const struct {
+    uint32 module;
+    std::vector<const char*> first;  // the first stops of Tab, from the focus
+  } starts[] = {
+      {codes::kNoteLengthModule, {"BpmTextControl", "TapTempoButton", "SingleRadio", "DotHalfTextControl"}},
+      {codes::kFileTempoModule, {"FileTempoOpenButton", "FileTempoDetectedTextControl", "FileTempoHalveButton"}},
+  };
+  for (const auto& start : starts) {
+    Switch(start.module);
+    std::vector<QWidget*> tabbed = {WidgetOf(window_)->focusWidget()};
+    for (size_t i = 1; i < start.first.size(); ++i) {
+      QTest::keyClick(tabbed.back(), Qt::Key_Tab);
+      tabbed.push_back(WidgetOf(window_)->focusWidget());
+    }
+    for (size_t i = 0; i < start.first.size(); ++i) EXPECT_EQ(tabbed[i], Widget(start.first[i])) << start.first[i];
+  }
+  // The panels laid out in rows (the others read down their columns).
+  for (uint32 module : {codes::kNoteLengthModule, codes::kFileTempoModule}) {
+    Switch(module);
+    std::vector<QWidget*> tabbed = {WidgetOf(window_)->focusWidget()};
+    for (int i = 0; i < 40; ++i) {
+      QTest::keyClick(tabbed.back(), Qt::Key_Tab);
+      if (WidgetOf(window_)->focusWidget() == tabbed.front()) break;
+      tabbed.push_back(WidgetOf(window_)->focusWidget());
+    }
+    EXPECT_GE(tabbed.size(), 10u);
+    for (size_t i = 1; i < tabbed.size(); ++i)
+      EXPECT_TRUE(ReadsBefore(tabbed[i - 1], tabbed[i]))
+          << tabbed[i - 1]->objectName().toStdString() << " before " << tabbed[i]->objectName().toStdString();
+  }
+}
+
+// Typing over what a field showed: after a module switch, a Tab or a first click the whole text
+// is selected, so that 90 typed into a field that shows 120 reads 90, not 12090.
+TEST_F(DesktopTest, AFieldThatTakesTheFocusSelectsItsWholeText) {
+  for (const Module& module : kModules) {
+    Switch(module.code);
+    auto* edit = qobject_cast<QLineEdit*>(Widget(module.first_input));
+    if (edit == nullptr) continue;
+    edit->setText("120");
+    Switch(module.code == codes::kDelayModule ? codes::kNoteLengthModule : codes::kDelayModule);
+    Switch(module.code);
+    ASSERT_EQ(WidgetOf(window_)->focusWidget(), edit) << module.panel;
+    QTest::keyClicks(edit, "90");
+    EXPECT_EQ(edit->text(), "90") << module.panel;
+  }
+
+  Switch(codes::kDelayModule);
+  auto* tempo = qobject_cast<QLineEdit*>(Widget("DelayBpmTextControl"));
+  auto* frequency = qobject_cast<QLineEdit*>(Widget("DelayFreqTextControl"));
+  frequency->setText("4.0");
+  QTest::keyClick(tempo, Qt::Key_Tab);
+  ASSERT_EQ(WidgetOf(window_)->focusWidget(), frequency);
+  EXPECT_EQ(frequency->selectedText(), "4.0");
+
+  tempo->setText("128");
+  QTest::mouseClick(tempo, Qt::LeftButton, {}, QPoint(10, tempo->height() / 2));
+  ASSERT_EQ(WidgetOf(window_)->focusWidget(), tempo);
+  EXPECT_EQ(tempo->selectedText(), "128") << "the first click";
+  QTest::mouseClick(tempo, Qt::LeftButton, {}, QPoint(10, tempo->height() / 2));
+  EXPECT_EQ(tempo->selectedText(), "") << "a second click places the cursor";
+}
+
+// Return presses a focused button as Space does.
+TEST_F(DesktopTest, ReturnAndSpacePressAFocusedButton) {
+  SetTestClock(3600'000'000);
+  auto* tap = qobject_cast<QPushButton*>(Widget("TapTempoButton"));
+  tap->setFocus();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    Enter("BpmTextControl", "60");
+    RunUntilIdle();
+    for (int i = 0; i < 2; ++i) {
+      AdvanceTestClock(500'000);
+      QTest::keyClick(tap, key);
+      RunUntilIdle();
+    }
+    EXPECT_EQ(Text("BpmTextControl"), "120.00") << QKeySequence(key).toString().toStdString();
+  }
+  UseRealClock();
+}
+
+// Counts the pixels of the focus ring's colour around the edge of a control.
+int RingPixels(QWidget* widget) {
+  const QImage picture = widget->grab().toImage();
+  int ring = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const bool edge = x < 2 || y < 2 || x >= picture.width() - 2 || y >= picture.height() - 2;
+      if (edge && picture.pixelColor(x, y) == QColor(0, 60, 170)) ++ring;
+    }
+  return ring;
+}
+
+double Luminance(const QColor& color) {
+  auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+// Every kind of control shows a ring two pixels wide all round it while it has the focus, in a
+// colour that stands out at least 3:1 against the panel, and none without it.
+TEST_F(DesktopTest, TheFocusIsDrawnAsATwoPixelRingOnEveryControl) {
+  const struct {
+    uint32 module;
+    const char* control;
+  } controls[] = {
+      {codes::kNoteLengthModule, "BpmTextControl"},
+      {codes::kNoteLengthModule, "TapTempoButton"},
+      {codes::kNoteLengthModule, "SingleRadio"},
+      {codes::kLoopModule, "LoopMenuField"},
+      {codes::kLoopModule, "StereoRadio"},
+      {codes::kFrequencyModule, "FreqMenuField"},
+      {codes::kFileTempoModule, "FileTempoOpenButton"},
+  };
+  QWidget* top = WidgetOf(window_);
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+  for (const auto& c : controls) {
+    Switch(c.module);
+    QWidget* widget = Widget(c.control);
+    widget->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(widget->hasFocus()) << c.control;
+    const int perimeter = 2 * (2 * widget->width() + 2 * widget->height()) - 16;
+    EXPECT_GE(RingPixels(widget), perimeter * 9 / 10) << c.control;
+    widget->clearFocus();
+    EXPECT_EQ(RingPixels(widget), 0) << c.control;
+  }
+  // Before its window is active the field that is to get the focus shows the ring already: the
+  // window's first frame is the one it keeps.
+  Switch(codes::kNoteLengthModule);
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_FALSE(Widget("BpmTextControl")->hasFocus());
+  ASSERT_EQ(top->focusWidget(), Widget("BpmTextControl"));
+  EXPECT_GT(RingPixels(Widget("BpmTextControl")), 300);
+
+  const double panel = Luminance(QColor(220, 220, 220)), ring = Luminance(QColor(0, 60, 170));
+  EXPECT_GE((panel + 0.05) / (ring + 0.05), 3.0);
+}
+
 TEST_F(DesktopTest, MenusOpenWithF10AndAltLettersUnderlinedOnlyWhileAltIsHeld) {
   QWidget* top = WidgetOf(window_);
   top->activateWindow();
@@ -320,6 +487,41 @@ TEST_F(DesktopTest, MenusOpenWithF10AndAltLettersUnderlinedOnlyWhileAltIsHeld) {
   EXPECT_EQ(bar->grab().toImage(), plain);
 }
 
+// The 128 notes are far more than a screen holds: the pop-up stays on the screen and scrolls,
+// and the keys reach both ends.
+TEST_F(DesktopTest, TheNotePopUpFitsTheScreenAndScrollsToBothEnds) {
+  Switch(codes::kFrequencyModule);
+  QWidget* top = WidgetOf(window_);
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+  auto* field = qobject_cast<QPushButton*>(Widget("FreqMenuField"));
+  // Space or Return opens it; the button runs the menu in a loop of its own, so it is looked at
+  // from inside that loop.
+  for (Qt::Key opening : {Qt::Key_Space, Qt::Key_Return}) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      seen = true;
+      const QRect screen = menu->screen()->availableGeometry();
+      EXPECT_TRUE(screen.contains(menu->geometry())) << menu->geometry().height() << " high on " << screen.height();
+      EXPECT_EQ(menu->actions().size(), 128);
+      for (Qt::Key end : {Qt::Key_End, Qt::Key_Home}) {
+        QTest::keyClick(menu, end);
+        QAction* active = menu->activeAction();
+        if (active == nullptr) {
+          ADD_FAILURE() << "no item reached";  // not an assertion: the menu must still close
+          continue;
+        }
+        EXPECT_TRUE(menu->rect().contains(menu->actionGeometry(active))) << active->text().toStdString();
+      }
+      menu->close();
+    });
+    QTest::keyClick(field, opening);
+    EXPECT_TRUE(seen) << QKeySequence(opening).toString().toStdString();
+  }
+}
+
 TEST_F(DesktopTest, EscHidesTheAboutBox) {
   window_->PostMessage(codes::kAbout);
   RunUntilIdle();
@@ -330,6 +532,14 @@ TEST_F(DesktopTest, EscHidesTheAboutBox) {
   QTest::keyClick(focused, Qt::Key_A);
   RunUntilIdle();
   EXPECT_FALSE(about->IsHidden());
+  // It has no close box, and command + W does not close it either.
+  const int32 windows = app_->CountWindows();
+  WidgetOf(about)->activateWindow();
+  QApplication::setActiveWindow(WidgetOf(about));
+  QTest::keyClick(focused, Qt::Key_W, Qt::ControlModifier);
+  RunUntilIdle();
+  ASSERT_EQ(app_->CountWindows(), windows);
+  EXPECT_EQ(app_->AboutWindow(), about);
   QTest::keyClick(focused, Qt::Key_Escape);
   RunUntilIdle();
   EXPECT_TRUE(about->IsHidden());

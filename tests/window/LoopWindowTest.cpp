@@ -93,7 +93,7 @@ TEST_F(LoopWindowTest, ControlsLieOnThePanelInOrderAndStartAsTheModuleDefines) {
       {"BarDown", {158, 125, 178, 134}},
       {"ImportButton", {45, 232, 160, 252}},
       {"AttributeButton", {45, 258, 160, 278}},
-      {"LoopBpmTextControl", {290, 125, 362, 165}},
+      {"LoopBpmTextControl", {290, 125, 362, 155}},
       {"LoopSamplesTextControl", {290, 165, 362, 195}},
       {"LoopBytesTextControl", {290, 207, 362, 237}},
       {"LoopSecondsTextControl", {290, 252, 362, 282}},

@@ -16,7 +16,7 @@
 namespace {
 
 // The test process reaches no ALSA sequencer and names a JACK server that does not run.
-TEST(NoMidiSystemTest, TheWindowOpensQuietlyWithTheDisabledPortMenu) {
+TEST(NoMidiSystemTest, TheWindowOpensQuietlyWithAPortMenuThatSaysThereIsNone) {
   StderrCapture capture;
   auto app = std::make_unique<TemporiApp>();
   RunUntilIdle();
@@ -25,9 +25,10 @@ TEST(NoMidiSystemTest, TheWindowOpensQuietlyWithTheDisabledPortMenu) {
   WaitForMidi(window);
 
   BMenu* port = window->KeyMenuBar()->SubmenuAt(2);
-  EXPECT_FALSE(port->IsEnabled());
+  EXPECT_TRUE(port->IsEnabled()) << "the menu opens, to show its greyed item";
   ASSERT_EQ(port->CountItems(), 1);
   EXPECT_STREQ(port->ItemAt(0)->Label(), "NO MIDI PORTS AVAILABLE");
+  EXPECT_FALSE(port->ItemAt(0)->IsEnabled());
   EXPECT_EQ(port->ItemAt(0)->Command(), FourCC("pitm"));
   EXPECT_NE(port->ItemAt(0)->Invoke(), B_OK);
 

@@ -138,7 +138,14 @@ TEST_F(ServerGoneTest, AServerThatGoesAwayLeavesTheWindowWorking) {
   ASSERT_EQ(CalculatorWindows().size(), 2u);
   MainMenuWindow* second = CalculatorWindows()[1];
   WaitForMidi(second);
-  EXPECT_FALSE(second->KeyMenuBar()->SubmenuAt(2)->IsEnabled());
+  // Both windows say so: the first one has taken the dead ports out of its menu.
+  for (MainMenuWindow* window : {window_, second}) {
+    BMenu* port = window->KeyMenuBar()->SubmenuAt(2);
+    EXPECT_TRUE(RunUntil([&] { return port->CountItems() == 1; }));
+    EXPECT_TRUE(port->IsEnabled());
+    EXPECT_STREQ(port->ItemAt(0)->Label(), "NO MIDI PORTS AVAILABLE");
+    EXPECT_FALSE(port->ItemAt(0)->IsEnabled());
+  }
   window_->KeyMenuBar()->SubmenuAt(2)->ItemAt(0)->Invoke();
   MenuItem("Quit")->Invoke();
   RunUntilIdle();

@@ -1,26 +1,28 @@
 #include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
+#include "platform/app/Message.h"
 #include "platform/interface/Menu.h"
+#include "platform/interface/TextControl.h"
 #include "tests/midi/JackGraph.h"
 #include "tests/window/MidiWindowFixture.h"
 
 namespace {
 
-// Ten devices, and their ports' labels: cut to 31 bytes, the third and fourth alike, the last
-// before the character that would be split.
+// Ten devices, and their ports' labels: long names shortened to 31 characters in the middle of
+// the client's name, so that the port's name and both ends of the client's stay readable.
 const struct {
   const char* device;
   const char* label;
 } kDevices[] = {{"Synth 0", "Synth 0:out"},
                 {"Synth 1", "Synth 1:out"},
-                {"Twin Keyboards With One Long Name A", "Twin Keyboards With One Long Na"},
-                {"Twin Keyboards With One Long Name B", "Twin Keyboards With One Long Na"},
+                {"Twin Keyboards With One Long Name A", "Twin Keyboard\u2026e Long Name A:out"},
+                {"Twin Keyboards With One Long Name B", "Twin Keyboard\u2026e Long Name B:out"},
                 {"Synth 4", "Synth 4:out"},
                 {"Synth 5", "Synth 5:out"},
                 {"Synth 6", "Synth 6:out"},
                 {"Synth 7", "Synth 7:out"},
                 {"Synth 8", "Synth 8:out"},
-                {"Flûte à bec électronique très ancienne", "Flûte à bec électronique tr"}};
+                {"Flûte à bec électronique très ancienne", "Flûte à bec é\u2026très ancienne:out"}};
 
 class PortMenuTest : public MidiWindowFixture {
  protected:
@@ -63,6 +65,9 @@ TEST_F(PortMenuTest, ListsEveryPortAndOpensTheFirst) {
   for (int32 i = 0; i < 10; ++i) {
     EXPECT_STREQ(menu->ItemAt(i)->Label(), kDevices[i].label) << i;
     EXPECT_EQ(menu->ItemAt(i)->Command(), FourCC("pitm")) << i;
+    const char* whole = nullptr;
+    ASSERT_EQ(menu->ItemAt(i)->Message()->FindString("port", &whole), B_OK) << i;
+    EXPECT_EQ(std::string(whole), std::string(kDevices[i].device) + ":out") << i;
     EXPECT_TRUE(menu->ItemAt(i)->IsEnabled()) << i;
   }
   EXPECT_TRUE(RunUntil([&] { return Listeners(0).size() == 1u; }));
@@ -95,14 +100,55 @@ TEST_F(PortMenuTest, SwitchingPortsNeitherMakesNorRemovesAPort) {
   EXPECT_TRUE(Delivers(0, 50));
 }
 
-TEST_F(PortMenuTest, TheNinthAndLaterItemsAreMarkedButChangeNothing) {
+// Each item's message names its port: the ninth and tenth open as the first ones do.
+TEST_F(PortMenuTest, EveryItemOpensItsPortTheNinthAndLaterToo) {
   for (int32 index : {8, 9}) {
     Choose(index);
     EXPECT_EQ(MarkedIndex(), index);
-    EXPECT_TRUE(RunUntil([&] { return Listeners(0).size() == 1u; }));
-    EXPECT_TRUE(Listeners(size_t(index)).empty());
+    EXPECT_TRUE(RunUntil([&] { return Listeners(size_t(index)).size() == 1u && Listeners(0).empty(); })) << index;
+    EXPECT_TRUE(Delivers(size_t(index), 20 + index));
   }
-  EXPECT_TRUE(Delivers(0, 20));
+}
+
+// A device plugged in later shows in the menu of every open window, and one that goes is taken
+// out of them; the chosen port stays chosen, and a window whose port went opens the first one.
+TEST_F(PortMenuTest, EveryOpenWindowFollowsDevicesAsTheyComeAndGo) {
+  MenuItem("New Window")->Invoke();
+  RunUntilIdle();
+  ASSERT_EQ(CalculatorWindows().size(), 2u);
+  MainMenuWindow* second = CalculatorWindows()[1];
+  WaitForMidi(second);
+  BMenu* second_menu = second->KeyMenuBar()->SubmenuAt(2);
+  Choose(4);
+  auto labels = [](BMenu* menu) {
+    std::vector<std::string> shown;
+    for (int32 i = 0; i < menu->CountItems(); ++i) shown.push_back(menu->ItemAt(i)->Label());
+    return shown;
+  };
+
+  auto late = std::make_unique<FakeKeyboard>("Late Keyboard");
+  for (BMenu* menu : {PortMenu(), second_menu}) {
+    EXPECT_TRUE(RunUntil([&] { return menu->CountItems() == 11; }));
+    EXPECT_EQ(labels(menu).back(), "Late Keyboard:out");
+  }
+  EXPECT_EQ(MarkedIndex(), 4);
+  EXPECT_TRUE(second_menu->ItemAt(0)->IsMarked());
+  second_menu->ItemAt(10)->Invoke();
+  RunUntilIdle();
+  auto* zero_based = dynamic_cast<BTextControl*>(second->FindView("ZeroBasedTextControl"));
+  EXPECT_TRUE(SendUntil(*late, ProgramChange(1, 99), [&] { return std::string(zero_based->Text()) == "99"; }));
+
+  late.reset();
+  keyboards_.erase(keyboards_.begin() + 1);  // "Synth 1"
+  std::vector<std::string> expected;
+  for (size_t i = 0; i < std::size(kDevices); ++i)
+    if (i != 1) expected.push_back(kDevices[i].label);
+  for (BMenu* menu : {PortMenu(), second_menu})
+    EXPECT_TRUE(RunUntil([&] { return labels(menu) == expected; })) << menu->Window()->Title();
+  EXPECT_STREQ(PortMenu()->FindMarked()->Label(), "Synth 4:out");
+  ASSERT_NE(second_menu->FindMarked(), nullptr) << "the window whose port went opens the first";
+  EXPECT_STREQ(second_menu->FindMarked()->Label(), "Synth 0:out");
+  EXPECT_TRUE(Delivers(3, 44));
 }
 
 TEST_F(PortMenuTest, ChoosingTheOpenPortClosesAndReopensIt) {
@@ -157,9 +203,10 @@ class PortMenuWithoutModuleTest : public PortMenuTest {
 
 TEST_F(PortMenuWithoutModuleTest, ShowsNoPort) {
   BMenu* menu = PortMenu();
-  EXPECT_FALSE(menu->IsEnabled());
+  EXPECT_TRUE(menu->IsEnabled());
   ASSERT_EQ(menu->CountItems(), 1);
   EXPECT_STREQ(menu->ItemAt(0)->Label(), "NO MIDI PORTS AVAILABLE");
+  EXPECT_FALSE(menu->ItemAt(0)->IsEnabled());
   EXPECT_TRUE(Listeners(0).empty());
 }
 

@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPaintEvent>
+#include <QTest>
 #include <QWidget>
 
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Menu.h"
+#include "platform/interface/Screen.h"
 #include "tests/window/WindowFixture.h"
 #include "window/CodeIndex.h"
 
@@ -142,14 +144,16 @@ TEST_F(ShellTest, SwitchingAwayAndBackKeepsTheFieldsAndTheFullSize) {
   EXPECT_EQ(Text("HalfTextControl"), "typed, not committed");
 }
 
-TEST_F(ShellTest, NewWindowOpensOverTheFirstOnNoteLengthAndTheLastCloseQuits) {
+// Without a window manager's title bar the new window moves by 20, down and right.
+TEST_F(ShellTest, NewWindowOpensDownAndRightOfTheFirstOnNoteLengthAndTheLastCloseQuits) {
   window_->PostMessage(FourCC("code"));
   MenuItem("New Window")->Invoke();
   RunUntilIdle();
   ASSERT_EQ(CalculatorWindows().size(), 2u);
   EXPECT_EQ(app_->OpenWindowCount(), 2);
   MainMenuWindow* second = CalculatorWindows()[1];
-  EXPECT_EQ(second->Frame(), BRect(20, 20, 752, 340));
+  EXPECT_LE(window_->Frame().top - window_->DecoratorFrame().top, 20);
+  EXPECT_EQ(second->Frame(), BRect(40, 40, 772, 360));
   EXPECT_STREQ(second->Title(), "Tempori - Note Length");
   EXPECT_FALSE(second->FindView("NoteLengthDrawView")->IsHidden());
 
@@ -163,6 +167,61 @@ TEST_F(ShellTest, NewWindowOpensOverTheFirstOnNoteLengthAndTheLastCloseQuits) {
   RunUntilIdle();
   EXPECT_EQ(app_->OpenWindowCount(), 0);
   EXPECT_TRUE(app_->IsQuitting());
+}
+
+// A window from one near the screen's edge would not show whole there: it opens where the first
+// one did.
+TEST_F(ShellTest, NewWindowFromOneNearTheScreensEdgeOpensAtTheStart) {
+  const BRect screen = BScreen().Frame();
+  const struct {
+    BPoint where;
+    BRect expected;
+  } cases[] = {
+      {BPoint(30, 60), BRect(50, 80, 782, 400)},
+      {BPoint(screen.right - 740, 60), BRect(20, 20, 752, 340)},
+      {BPoint(60, screen.bottom - 330), BRect(20, 20, 752, 340)},
+  };
+  for (const auto& c : cases) {
+    window_->MoveTo(c.where);
+    window_->PostMessage(FourCC("flnw"));
+    RunUntilIdle();
+    MainMenuWindow* opened = CalculatorWindows().back();
+    ASSERT_NE(opened, window_);
+    EXPECT_EQ(opened->Frame(), c.expected) << c.where.x << ", " << c.where.y;
+    opened->PostMessage(B_QUIT_REQUESTED);
+    RunUntilIdle();
+  }
+}
+
+// Command + W closes the window it is pressed in, and the last one ends the application.
+TEST_F(ShellTest, CommandWClosesTheWindowAndTheLastOneQuits) {
+  window_->PostMessage(FourCC("flnw"));
+  RunUntilIdle();
+  ASSERT_EQ(CalculatorWindows().size(), 2u);
+  MainMenuWindow* second = CalculatorWindows()[1];
+  for (MainMenuWindow* window : {second, window_}) {
+    QWidget* top = WidgetOf(window);
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    QTest::keyClick(top->focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    RunUntilIdle();
+  }
+  EXPECT_EQ(app_->CountWindows(), 0);
+  EXPECT_EQ(app_->OpenWindowCount(), 0);
+  EXPECT_TRUE(app_->IsQuitting());
+}
+
+// The window cannot be resized or zoomed, and tells the window manager so.
+TEST_F(ShellTest, TheWindowAsksForNoMaximiseButtonAndAFixedSize) {
+  QWidget* top = WidgetOf(window_);
+  EXPECT_FALSE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(top->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(top->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(top->minimumSize(), top->maximumSize());
+  window_->PostMessage(FourCC("dely"));
+  RunUntilIdle();
+  EXPECT_EQ(top->minimumSize(), QSize(331, 321));
+  EXPECT_EQ(top->maximumSize(), QSize(331, 321));
 }
 
 // Counts the paints of the whole Note Length panel in windows other than the first.

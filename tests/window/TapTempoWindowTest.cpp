@@ -48,18 +48,18 @@ TEST_F(TapTempoWindowTest, ControlsSitAboveTheLengthsWithSingleIntervalOn) {
     BRect frame;
     const char* label;
   } controls[] = {
+      {"TapTempoButton", {170, 62, 290, 86}, "Tap Tempo"},
       {"SingleRadio", {310, 55, 325, 75}, ""},
       {"MeanRadio", {310, 75, 325, 95}, ""},
-      {"TapTempoButton", {170, 62, 290, 86}, "Tap Tempo"},
   };
   BView* panel = window_->FindView("NoteLengthDrawView");
+  EXPECT_EQ(panel->ChildAt(0), Field("BpmTextControl"));
   for (int32 i = 0; i < 3; ++i) {
     BControl* control = Control(controls[i].name);
     EXPECT_EQ(control->Frame(), controls[i].frame) << controls[i].name;
     EXPECT_STREQ(control->Label(), controls[i].label);
-    EXPECT_EQ(panel->ChildAt(i), control) << "built before the tempo field and in this order";
+    EXPECT_EQ(panel->ChildAt(i + 1), control) << "built right after the tempo field, in this order";
   }
-  EXPECT_EQ(panel->ChildAt(3), Field("BpmTextControl"));
   EXPECT_EQ(dynamic_cast<BRadioButton*>(Control("SingleRadio"))->Value(), B_CONTROL_ON);
   EXPECT_EQ(dynamic_cast<BRadioButton*>(Control("MeanRadio"))->Value(), B_CONTROL_OFF);
   EXPECT_NE(dynamic_cast<BButton*>(Control("TapTempoButton")), nullptr);
