@@ -2,6 +2,7 @@
 
 #include <jack/midiport.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,13 +32,15 @@ int ClockSource::Process(jack_nframes_t frames, void* arg) {
   const double tempo = source->tempo_;
   if (tempo <= 0) return 0;
   const double frames_per_tick = source->rate_ * 60 / (tempo * kTicksPerBeat);
-  while (source->next_tick_ < frames) {
-    const auto frame = jack_nframes_t(std::lround(std::floor(source->next_tick_)));
+  // The frame counter wraps after a day at 48 kHz: long after any test.
+  const double start = jack_last_frame_time(source->client_);
+  if (source->next_tick_ < 0) source->next_tick_ = start;
+  while (source->next_tick_ < start + frames) {
+    const auto frame = jack_nframes_t(std::max(0.0, std::floor(source->next_tick_ - start)));
     if (source->ticks_ == 0) jack_midi_event_write(buffer, frame, &kStart, 1);
     jack_midi_event_write(buffer, frame, &kTick, 1);
     if (++source->ticks_ % 48 == 0) jack_midi_event_write(buffer, frame, &kStop, 1);
     source->next_tick_ += frames_per_tick;
   }
-  source->next_tick_ -= frames;
   return 0;
 }
