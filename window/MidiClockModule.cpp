@@ -11,12 +11,12 @@
 
 // At the top of the box right of the tap modes.
 void MainMenuWindow::BuildMidiClockControls() {
-  FollowClockCheckBox = new BCheckBox(BRect(510, 30, 712, 50), "FollowClockCheckBox", "Follow MIDI Clock",
-                                      new BMessage(codes::kFollowClock));
-  note_length_panel_->AddChild(FollowClockCheckBox);
   SendClockCheckBox =
       new BCheckBox(BRect(170, 41, 300, 60), "SendClockCheckBox", "Send MIDI Clock", new BMessage(codes::kSendClock));
   note_length_panel_->AddChild(SendClockCheckBox);
+  FollowClockCheckBox = new BCheckBox(BRect(510, 30, 712, 50), "FollowClockCheckBox", "Follow MIDI Clock",
+                                      new BMessage(codes::kFollowClock));
+  note_length_panel_->AddChild(FollowClockCheckBox);
 }
 
 // At the tempo shown, while it is a tempo; the port takes a new one from the next beat on.

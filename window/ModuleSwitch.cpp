@@ -48,11 +48,13 @@ void MainMenuWindow::BuildModule(uint32 module_code) {
   built_modules_.insert(module_code);
   switch (module_code) {
     case codes::kNoteLengthModule:
+      // In reading order, which Tab follows: the tempo, the tap controls and the clock's, then
+      // the note lengths row by row.
       BuildTempoField();
       BuildTapTempoControls();
-      BuildNoteLengthControls();
-      BuildTapBoxControls();
       BuildMidiClockControls();
+      BuildTapBoxControls();
+      BuildNoteLengthControls();
       break;
     case codes::kDelayModule:
       BuildDelayControls();

@@ -41,8 +41,7 @@ void MainMenuWindow::BuildTapTempoControls() {
   note_length_panel_->AddChild(mean);
 }
 
-// In the box right of the tap modes, after the note lengths, so that the panel's first
-// children stay as they were.
+// In the box right of the tap modes, under Follow MIDI Clock.
 void MainMenuWindow::BuildTapBoxControls() {
   auto* average = new BRadioButton(BRect(510, 55, 525, 75), "TapAverageRadio", nullptr,
                                    new BMessage(codes::kAverageMode), kControlResizing, kControlFlags);

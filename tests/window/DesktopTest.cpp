@@ -321,7 +321,9 @@ TEST_F(DesktopTest, TabFollowsTheReadingOrderOfEachPanel) {
     uint32 module;
     std::vector<const char*> first;  // the first stops of Tab, from the focus
   } starts[] = {
-      {codes::kNoteLengthModule, {"BpmTextControl", "TapTempoButton", "SingleRadio", "DotHalfTextControl"}},
+      {codes::kNoteLengthModule,
+       {"BpmTextControl", "TapTempoButton", "SingleRadio", "SendClockCheckBox", "FollowClockCheckBox",
+        "MidiTapMenuField", "DotHalfTextControl"}},
       {codes::kFileTempoModule, {"FileTempoOpenButton", "FileTempoDetectedTextControl", "FileTempoHalveButton"}},
   };
   for (const auto& start : starts) {
@@ -333,14 +335,20 @@ TEST_F(DesktopTest, TabFollowsTheReadingOrderOfEachPanel) {
     }
     for (size_t i = 0; i < start.first.size(); ++i) EXPECT_EQ(tabbed[i], Widget(start.first[i])) << start.first[i];
   }
-  // The panels laid out in rows (the others read down their columns).
-  for (uint32 module : {codes::kNoteLengthModule, codes::kFileTempoModule}) {
+  // The panels laid out in rows (the others read down their columns), from their first row on
+  // to the end of the panel: Note Length's lengths below its columns of tempo, tap and clock
+  // controls.
+  for (const auto& [module, first] : {std::pair{codes::kNoteLengthModule, "DotHalfTextControl"},
+                                      std::pair{codes::kFileTempoModule, "FileTempoOpenButton"}}) {
     Switch(module);
+    QWidget* module_start = WidgetOf(window_)->focusWidget();
+    Widget(first)->setFocus();
     std::vector<QWidget*> tabbed = {WidgetOf(window_)->focusWidget()};
     for (int i = 0; i < 40; ++i) {
       QTest::keyClick(tabbed.back(), Qt::Key_Tab);
-      if (WidgetOf(window_)->focusWidget() == tabbed.front()) break;
-      tabbed.push_back(WidgetOf(window_)->focusWidget());
+      QWidget* next = WidgetOf(window_)->focusWidget();
+      if (next == tabbed.front() || next == module_start) break;
+      tabbed.push_back(next);
     }
     EXPECT_GE(tabbed.size(), 10u);
     for (size_t i = 1; i < tabbed.size(); ++i)
