@@ -5,6 +5,7 @@ extern "C" {
 #include <libavutil/mem.h>
 }
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,9 +103,13 @@ void Demuxer::AudioSeen() { reader_.budget = kBytesWithoutAudio; }
 
 bool Demuxer::Cancelled() const { return reader_.cancel != nullptr && reader_.cancel->load(); }
 
-status_t Demuxer::Open(const entry_ref* ref) {
+status_t Demuxer::Open(const entry_ref* ref, int fd) {
   QuietLibrary();
-  status_t status = OpenFileOnDisk(ref, &reader_.fd);
+  status_t status = B_OK;
+  if (fd < 0)
+    status = OpenFileOnDisk(ref, &reader_.fd);
+  else if ((reader_.fd = fcntl(fd, F_DUPFD_CLOEXEC, 0)) < 0 || lseek(reader_.fd, 0, SEEK_SET) != 0)
+    status = B_IO_ERROR;
   if (status != B_OK) return status;
   auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
   if (buffer != nullptr) io_ = avio_alloc_context(buffer, kBufferSize, 0, &reader_, ReadFile, nullptr, SeekFile);

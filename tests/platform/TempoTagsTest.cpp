@@ -262,11 +262,19 @@ TEST_F(TempoTagsTest, ACopyWhoseAudioChangedNeverReplacesTheOriginal) {
     WriteFile(copy, content);
     return status_t(B_OK);
   };
-  auto check = [&](const std::string&, const std::string& copy) {
+  // The file itself is held while it is rewritten: the check compares with a copy made before.
+  TempDir elsewhere;
+  WriteFile(elsewhere.Path("reference.wav"), bytes);
+  entry_ref reference = RefFor(elsewhere.Path("reference.wav"));
+  auto check = [&](int, const std::string& copy) {
     entry_ref copied = RefFor(copy);
-    return platform::CompareAudioData(&ref, &copied);
+    return platform::CompareAudioData(&reference, &copied);
   };
-  EXPECT_EQ(platform::RewriteFile(path, opened, spoil, check), B_MISMATCHED_VALUES);
+  platform::RewriteSteps steps;
+  steps.edit = spoil;
+  steps.check_tags = [](int, const std::string&) { return status_t(B_OK); };
+  steps.check_audio = check;
+  EXPECT_EQ(platform::RewriteFile(path, opened, steps), B_MISMATCHED_VALUES);
   EXPECT_EQ(FileBytes(path), bytes);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 2);
 }
@@ -344,7 +352,7 @@ TEST_F(TempoTagsTest, TheAcidChunkIsAddedOnceAfterAnOddChunkAndFixesTheRiffSize)
   // Cut short, the file's last chunk runs past its end: a chunk added there would be lost in it.
   std::string cut = FileBytes(path).substr(0, 200);
   WriteFile(path, cut);
-  EXPECT_EQ(platform::WriteAcidTempo(path, 1, 1), B_BAD_TYPE);
+  EXPECT_EQ(platform::WriteAcidTempo(path, 1, 1), B_DAMAGED_CHUNKS);
   EXPECT_EQ(FileBytes(path), cut);
 
   std::string text = dir_.Path("text.wav");
