@@ -30,6 +30,8 @@ constexpr rgb_color kStatusRed = {200, 0, 0, 255};
 constexpr float kProgressSteps = 1000;
 
 constexpr const char* kBpmAttribute = "BPM";
+// The acid chunk's beats per bar of four.
+constexpr uint32 kBeatsPerBar = 4;
 
 BStringView* NewLine(BView* panel, const char* name, BRect frame, const BFont* font, rgb_color color,
                      alignment align = B_ALIGN_LEFT) {
@@ -158,6 +160,9 @@ void MainMenuWindow::HandleFileTempo(BMessage* message) {
     case codes::kFileTempoWriteAttribute:
       WriteFileTempoAttribute();
       return;
+    case codes::kFileTempoWritten:
+      TempoWritten(message);
+      return;
     case codes::kFileTempoToLoop:
       FileTempoToLoop();
       return;
@@ -181,6 +186,7 @@ void MainMenuWindow::OpenInFileTempo(const BMessage* message) {
 
 // The file is read off the window's thread; the reading or detection of an earlier one stops.
 void MainMenuWindow::ShowFileTempoFile(const entry_ref& ref) {
+  tempo_write_.reset();
   detection_.reset();
   tempo_file_probe_.reset();
   ++tempo_job_;
@@ -192,7 +198,7 @@ void MainMenuWindow::ShowFileTempoFile(const entry_ref& ref) {
   for (BStringView* line : {FileTempoFormatString, FileTempoLengthString, FileTempoStoredString}) line->SetText("");
   for (BTextControl* field : {FileTempoDetectedTextControl, FileTempoBarsTextControl, FileTempoBpmTextControl})
     field->SetText("");
-  FileTempoStatusString->SetText("Reading the file...");
+  ShowFileTempoStatus("Reading the file...", false);
   pending_tempo_file_ = ref;
   BMessage read(codes::kFileTempoFileRead);
   read.AddInt32("job", tempo_job_);
@@ -212,7 +218,7 @@ void MainMenuWindow::FileTempoFileRead(const BMessage* message) {
   if (track == nullptr || track->InitCheck() != B_OK) {
     status_t status = file.InitCheck() != B_OK ? file.InitCheck() : B_MEDIA_NO_HANDLER;
     if (track != nullptr) file.ReleaseTrack(track);
-    FileTempoStatusString->SetText(StatusText(status));
+    ShowFileTempoStatus(StatusText(status), true);
     return;
   }
   media_file_format info;
@@ -229,12 +235,12 @@ void MainMenuWindow::FileTempoFileRead(const BMessage* message) {
 
   status_t status = platform::IdentifyFile(ref.Path(), &tempo_file_identity_);
   if (status != B_OK) {
-    FileTempoStatusString->SetText(StatusText(status));
+    ShowFileTempoStatus(StatusText(status), true);
     return;
   }
   tempo_file_ = ref;
   ShowStoredTempos();
-  FileTempoStatusString->SetText("Detecting the tempo...");
+  ShowFileTempoStatus("Detecting the tempo...", false);
   BMessage progress(codes::kFileTempoProgress);
   progress.AddInt32("job", tempo_job_);
   BMessage found(codes::kFileTempoFound);
@@ -273,15 +279,15 @@ void MainMenuWindow::DetectionDone(const BMessage* message) {
   detection_.reset();
   FileTempoProgressBar->SetTo(kProgressSteps);
   if (status != B_OK) {
-    FileTempoStatusString->SetText((std::string("No tempo: ") + StatusText(status)).c_str());
+    ShowFileTempoStatus(std::string("No tempo: ") + StatusText(status), true);
     return;
   }
   if (!(tempo > 0)) {
     FileTempoDetectedTextControl->SetText(calc::kNoValueText);
-    FileTempoStatusString->SetText("No beat found");
+    ShowFileTempoStatus("No beat found", true);
     return;
   }
-  FileTempoStatusString->SetText("");
+  ShowFileTempoStatus("", false);
   detected_tempo_ = tempo;
   ShowDetectedTempo(
       calc::FoldTempo(tempo, ValueOf(FileTempoRangeLowTextControl), ValueOf(FileTempoRangeHighTextControl)));
@@ -301,54 +307,66 @@ void MainMenuWindow::ShowLoopReading() {
   FileTempoBpmTextControl->SetText(calc::RealText(calc::TempoOfFile(tempo_file_duration_, float(bars))).c_str());
 }
 
-// The tempo shown, into the format's own tag, through a checked copy of the file.
-void MainMenuWindow::WriteFileTempoTag() {
-  if (!tempo_file_) {
-    FileTempoStatusString->SetText("No file to write to");
-    return;
-  }
-  float tempo = ValueOf(FileTempoBpmTextControl);
-  if (!std::isfinite(tempo) || tempo <= 0) {
-    FileTempoStatusString->SetText("No tempo to write");
-    return;
-  }
-  int32 bars = calc::ReadTruncated(FileTempoBarsTextControl->Text());
-  uint32 beats = bars > 0 ? uint32(bars) * 4 : 0;
-  bool rounded = false;
-  status_t status = platform::WriteTempoTagsSafely(&*tempo_file_, tempo_file_identity_, tempo, beats, &rounded);
-  if (status != B_OK) {
-    FileTempoStatusString->SetText((std::string("Not written: ") + StatusText(status)).c_str());
-    return;
-  }
-  platform::IdentifyFile(tempo_file_->Path(), &tempo_file_identity_);
-  std::string written = "Tag written: " + calc::RealText(tempo);
-  if (rounded) written += " (" + std::to_string(std::lround(tempo)) + " in the whole-number tag)";
-  FileTempoStatusString->SetText(written.c_str());
-  ShowStoredTempos();
+// Progress and results in the panel's own colour, what went wrong in red.
+void MainMenuWindow::ShowFileTempoStatus(const std::string& text, bool failed) {
+  FileTempoStatusString->SetHighColor(failed ? kStatusRed : kBlack);
+  FileTempoStatusString->SetText(text.c_str());
 }
 
+// The tempo shown, into the format's own tag, safely (WriteTempoTagsSafely).
+void MainMenuWindow::WriteFileTempoTag() { StartTempoWrite(TempoWrite::Into::kTag); }
+
 // As Loop/Sample Calc writes it, and only to the file that was opened.
-void MainMenuWindow::WriteFileTempoAttribute() {
+void MainMenuWindow::WriteFileTempoAttribute() { StartTempoWrite(TempoWrite::Into::kAttribute); }
+
+// Off the window's thread, one write at a time. The detection stops first: while it reads the
+// file, the file is in use and cannot be rewritten.
+void MainMenuWindow::StartTempoWrite(TempoWrite::Into into) {
+  if (tempo_write_ != nullptr) return;
   if (!tempo_file_) {
-    FileTempoStatusString->SetText("No file to write to");
+    ShowFileTempoStatus("No file to write to", true);
     return;
   }
-  platform::FileIdentity now;
-  status_t status = platform::IdentifyFile(tempo_file_->Path(), &now);
-  if (status == B_OK && !platform::SameFile(now, tempo_file_identity_)) status = B_ENTRY_NOT_FOUND;
   float tempo = ValueOf(FileTempoBpmTextControl);
-  if (status == B_OK) {
-    BFile file(&*tempo_file_, B_READ_ONLY);
-    ssize_t written = file.WriteAttr(kBpmAttribute, B_FLOAT_TYPE, 0, &tempo, sizeof tempo);
-    if (written < 0) status = status_t(written);
-  }
-  if (status != B_OK) {
-    FileTempoStatusString->SetText((std::string("Not written: ") + StatusText(status)).c_str());
+  if (into == TempoWrite::Into::kTag && (!std::isfinite(tempo) || tempo <= 0)) {
+    ShowFileTempoStatus("No tempo to write", true);
     return;
   }
-  // The attribute changes the file's status time; a file otherwise as it was stays writable.
-  if (now == tempo_file_identity_) platform::IdentifyFile(tempo_file_->Path(), &tempo_file_identity_);
-  FileTempoStatusString->SetText(("Attribute written: " + calc::RealText(tempo)).c_str());
+  detection_.reset();
+  int32 bars = calc::ReadTruncated(FileTempoBarsTextControl->Text());
+  uint32 beats = bars > 0 ? uint32(bars) * kBeatsPerBar : 0;
+  bool tag = into == TempoWrite::Into::kTag;
+  ShowFileTempoStatus(tag ? "Writing the tag..." : "Writing the attribute...", false);
+  if (tag) FileTempoProgressBar->Reset();
+  BMessage progress(codes::kFileTempoProgress);
+  progress.AddInt32("job", tempo_job_);
+  BMessage done(codes::kFileTempoWritten);
+  done.AddInt32("job", tempo_job_);
+  tempo_write_ = std::make_unique<TempoWrite>(into, *tempo_file_, tempo_file_identity_, tempo, beats, BMessenger(this),
+                                              progress, done);
+}
+
+void MainMenuWindow::TempoWritten(const BMessage* message) {
+  int32 job = 0;
+  if (message->FindInt32("job", &job) != B_OK || job != tempo_job_ || tempo_write_ == nullptr ||
+      !tempo_write_->IsDone())
+    return;
+  std::unique_ptr<TempoWrite> write = std::move(tempo_write_);
+  status_t status = write->Status();
+  if (status != B_OK) {
+    ShowFileTempoStatus(std::string("Not written: ") + StatusText(status), true);
+    return;
+  }
+  tempo_file_identity_ = write->Identity();
+  std::string written;
+  if (write->Target() == TempoWrite::Into::kTag) {
+    FileTempoProgressBar->SetTo(kProgressSteps);
+    written = "Tag written: " + calc::RealText(write->Tempo());
+    if (write->Rounded()) written += " (" + std::to_string(std::lround(write->Tempo())) + " in the whole-number tag)";
+  } else {
+    written = "Attribute written: " + calc::RealText(write->Tempo());
+  }
+  ShowFileTempoStatus(written, false);
   ShowStoredTempos();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/storage/SafeRewrite.h"
 #include "window/AudioImport.h"
 #include "window/CodeIndex.h"
+#include "window/TempoWrite.h"
 #include "window/TwoInputModule.h"
 
 class BButton;
@@ -130,6 +131,9 @@ class MainMenuWindow : public BWindow {
   void ShowLoopReading();
   void WriteFileTempoTag();
   void WriteFileTempoAttribute();
+  void StartTempoWrite(TempoWrite::Into into);
+  void TempoWritten(const BMessage* message);
+  void ShowFileTempoStatus(const std::string& text, bool failed);
   void FileTempoToLoop();
 
   // Shell.
@@ -246,10 +250,11 @@ class MainMenuWindow : public BWindow {
   bigtime_t tempo_file_duration_ = 0;
   // The tempo the detector found, before it was folded into the range; 0 for none.
   float detected_tempo_ = 0;
-  // The number of the file opened last: the reports of the reading and the detection of an
-  // earlier one are not for the panel. Both are declared last: they go first, so that their
+  // The number of the file opened last: the reports of the reading, the detection and the writes
+  // of an earlier one are not for the panel. Both are declared last: they go first, so that their
   // threads have stopped before anything they report to.
   int32 tempo_job_ = 0;
   std::unique_ptr<MediaFileProbe> tempo_file_probe_;
   std::unique_ptr<platform::TempoDetection> detection_;
+  std::unique_ptr<TempoWrite> tempo_write_;
 };
