@@ -7,6 +7,7 @@ namespace platform {
 // The steps of a rewrite after which a crash leaves a different state on disk; a hook told of
 // each lets a test stop the process right there.
 enum class RewriteStage {
+  kTrialMade,       // the edit tried on a copy beside the file fits in place; nothing written yet
   kJournalWritten,  // the bytes about to be overwritten are on disk beside the file
   kRegionWritten,   // one more changed region of the file written in place
   kFileWritten,     // the file written in place and flushed; the journal still there

@@ -278,8 +278,10 @@ status_t EditInPlace(const Original& original, const FileIdentity& opened, const
                      const RewriteSteps& steps) {
   const off_t size = original.info.st_size;
   if (steps.audio_to <= steps.audio_from || steps.audio_to > size) return kNoRoom;
-  off_t hole_from = std::min(size, steps.audio_from + kAudioKept);
-  off_t hole_to = std::max(hole_from, steps.audio_to - kAudioKept);
+  // The hole in whole blocks of the disk, which keeps data block by block.
+  const off_t block = std::max<off_t>(original.info.st_blksize, 1);
+  off_t hole_from = std::min(size, (steps.audio_from + kAudioKept + block - 1) / block * block);
+  off_t hole_to = std::max(hole_from, (steps.audio_to - kAudioKept) / block * block);
   Copy trial(original.path);
   status_t status = trial.InitCheck();
   if (status != B_OK) return status;
@@ -300,6 +302,7 @@ status_t EditInPlace(const Original& original, const FileIdentity& opened, const
   if (Overlaps(regions, steps.audio_from, steps.audio_to)) return kNoRoom;
   if (regions.empty()) return B_OK;
   if ((status = StillAsOpened(original, opened, lease)) != B_OK) return status;
+  if (steps.stage) steps.stage(RewriteStage::kTrialMade);
   return WriteUnderJournal(original.fd, original.path, regions, steps.stage);
 }
 

@@ -29,33 +29,12 @@
 namespace fs = std::filesystem;
 using platform::TagFormat;
 
-extern char** environ;
-
 namespace {
 
 entry_ref RefFor(const std::string& path) {
   entry_ref ref;
   EXPECT_EQ(get_ref_for_path(path.c_str(), &ref), B_OK) << path;
   return ref;
-}
-
-// What a program prints, run without a shell.
-std::string Output(std::vector<std::string> words) {
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  std::string out_path = fs::temp_directory_path() / ("tempori-out-" + std::to_string(getpid()));
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  int status = 0;
-  if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(child, &status, 0);
-  posix_spawn_file_actions_destroy(&actions);
-  std::string out = FileBytes(out_path);
-  fs::remove(out_path);
-  return out;
 }
 
 // The tempo tag as ffprobe reads it, from the container's or the stream's tags.
@@ -72,11 +51,6 @@ std::string ProbedTempo(const std::string& path) {
     }
   }
   return "<none>";
-}
-
-// The decoded audio's checksum.
-std::string DecodedMd5(const std::string& path) {
-  return Output({"ffmpeg", "-nostdin", "-v", "error", "-i", path, "-map", "0:a", "-f", "md5", "-"});
 }
 
 // The bytes of the first chunk with this id of a RIFF (little-endian sizes) or IFF file.
