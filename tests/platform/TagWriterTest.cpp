@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "platform/storage/Leftovers.h"
 #include "platform/storage/SafeRewrite.h"
 #include "platform/storage/TempoTags.h"
+#include "platform/support/Status.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace fs = std::filesystem;
@@ -116,7 +119,7 @@ TEST(TagWriterTest, AFileWithOtherHardLinksAndNoRoomInItsTagIsRefused) {
   ASSERT_EQ(link(path.c_str(), dir.Path("other.wav").c_str()), 0);
   std::string bytes = FileBytes(path);
   EXPECT_EQ(Write(path, 128), B_OTHER_LINKS);
-  EXPECT_EQ(FileBytes(path), bytes);
+  EXPECT_TRUE(FileBytes(path) == bytes);
   EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"loop.wav", "other.wav"}));
 }
 
@@ -139,7 +142,7 @@ TEST(TagWriterTest, ASymbolicLinkStaysALinkAndTheFileItLeadsToGetsTheTag) {
   ASSERT_EQ(chmod(dir.Path("files").c_str(), 0555), 0);
   EXPECT_EQ(Write(link, 100), B_NOT_ALLOWED);
   ASSERT_EQ(chmod(dir.Path("files").c_str(), 0755), 0);
-  EXPECT_EQ(FileBytes(target), bytes);
+  EXPECT_TRUE(FileBytes(target) == bytes);
 }
 
 // An access control list giving user 1 read access, as the system keeps it.
@@ -217,7 +220,7 @@ TEST(TagWriterTest, AnOwnerANewFileCannotKeepIsRefusedButATagWithRoomIsWritten) 
   ASSERT_EQ(chmod(path.c_str(), 0664), 0);
   std::string bytes = FileBytes(path);
   EXPECT_EQ(WriteAsGroupMember(path, 128), -B_OWNER_NOT_KEPT);
-  EXPECT_EQ(FileBytes(path), bytes);
+  EXPECT_TRUE(FileBytes(path) == bytes);
   EXPECT_EQ(Names(dir.Path("shared")), std::vector<std::string>{"loop.wav"});
 
   // Once the tag has room, the member's write goes into the file itself, which stays the owner's.
@@ -292,6 +295,251 @@ TEST(TagWriterTest, EveryOtherTagAndTheId3VersionAreKeptAsOtherReadersSeeThem) {
   EXPECT_EQ(fields(flac), expected);
   ASSERT_TRUE(RunProgram("metaflac", {"--export-picture-to=" + dir.Path("out.png"), flac}));
   EXPECT_EQ(FileBytes(dir.Path("out.png")), FileBytes(cover));
+}
+
+// A write killed at each stage, in place (a tag with room) and through a new file: once the
+// program meets the file again, it is the old or the complete new one, with nothing beside it.
+TEST(TagWriterTest, AWriteKilledAtAnyStageLeavesTheOldOrTheNewFile) {
+  struct Case {
+    bool room;
+    RewriteStage stage;
+    int nth;  // the nth time the stage is reached
+    bool written;
+  } cases[] = {
+      {true, RewriteStage::kTrialMade, 1, false},     {true, RewriteStage::kJournalWritten, 1, false},
+      {true, RewriteStage::kRegionWritten, 1, false}, {true, RewriteStage::kRegionWritten, 2, false},
+      {true, RewriteStage::kFileWritten, 1, false},   {true, RewriteStage::kDone, 1, true},
+      {false, RewriteStage::kCopyMade, 1, false},     {false, RewriteStage::kDone, 1, true},
+  };
+  TempDir dir;
+  // The tag of a file written once has room; the WAV file has two regions to change, its ID3
+  // chunk and its acid chunk.
+  std::string fresh = Tone(dir, "fresh.wav");
+  std::string roomy = dir.Path("roomy.wav");
+  fs::copy_file(fresh, roomy);
+  ASSERT_EQ(Write(roomy, 128), B_OK);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "room " << c.room << ", stage " << int(c.stage) << " #" << c.nth);
+    TempDir work;
+    std::string path = work.Path("loop.wav");
+    fs::copy_file(c.room ? roomy : fresh, path);
+    const std::string old_bytes = FileBytes(path);
+    TempDir reference;
+    fs::copy_file(path, reference.Path("loop.wav"));
+    ASSERT_EQ(Write(reference.Path("loop.wav"), 90), B_OK);
+    const std::string new_bytes = FileBytes(reference.Path("loop.wav"));
+    ASSERT_NE(new_bytes, old_bytes);
+
+    int result = InChild([&] {
+      int seen = 0;
+      platform::TempoWriteControl control;
+      control.stage = [&](RewriteStage stage) {
+        if (stage == c.stage && ++seen == c.nth) raise(SIGKILL);
+      };
+      return -Write(path, 90, 8, control);
+    });
+    EXPECT_EQ(result, -SIGKILL);
+    bool left = Names(work.Path()).size() > 1;
+    EXPECT_EQ(left, c.stage != RewriteStage::kDone);
+    platform::RecoverInterruptedWrites(path);
+    EXPECT_EQ(Names(work.Path()), std::vector<std::string>{"loop.wav"});
+    EXPECT_TRUE(FileBytes(path) == (c.written ? new_bytes : old_bytes));
+  }
+}
+
+// The journal of a live write is its writer's: no one else rolls it back.
+TEST(TagWriterTest, ALiveWritesJournalIsLeftAlone) {
+  TempDir dir;
+  std::string path = Tone(dir, "loop.wav");
+  ASSERT_EQ(Write(path, 128), B_OK);
+  bool met = false;
+  platform::TempoWriteControl control;
+  control.stage = [&](RewriteStage stage) {
+    if (stage != RewriteStage::kFileWritten) return;
+    platform::RecoverInterruptedWrites(path);
+    met = fs::exists(dir.Path(".loop.wav.tempori-journal"));
+  };
+  ASSERT_EQ(Write(path, 90, 8, control), B_OK);
+  EXPECT_TRUE(met);
+  EXPECT_EQ(TempoOf(path), "ID3 TBPM 90, acid 90");
+}
+
+// A child that holds the file open for writing until told to go.
+class Holder {
+ public:
+  explicit Holder(const std::string& path) {
+    int ready[2], go[2];
+    EXPECT_EQ(pipe(ready), 0);
+    EXPECT_EQ(pipe(go), 0);
+    child_ = fork();
+    if (child_ == 0) {
+      close(go[1]);
+      int fd = open(path.c_str(), O_WRONLY | O_APPEND);
+      char byte = 'x';
+      (void)!write(ready[1], &byte, 1);
+      (void)!read(go[0], &byte, 1);
+      (void)!write(fd, "appended", 8);
+      _exit(0);
+    }
+    close(ready[1]);
+    close(go[0]);
+    go_ = go[1];
+    char byte;
+    EXPECT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+  }
+  ~Holder() {
+    close(go_);
+    waitpid(child_, nullptr, 0);
+  }
+
+ private:
+  pid_t child_ = -1;
+  int go_ = -1;
+};
+
+TEST(TagWriterTest, AFileAnotherProgramHasOpenForWritingIsNotReplacedAndItsWriteLands) {
+  TempDir dir;
+  std::string path = Tone(dir, "loop.wav");
+  std::string bytes = FileBytes(path);
+  {
+    Holder holder(path);
+    EXPECT_EQ(Write(path, 128), B_FILE_IN_USE);
+  }
+  EXPECT_TRUE(FileBytes(path) == bytes + "appended");
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"loop.wav"});
+}
+
+// A program opening the file while the new one is made waits, and the write gives way to it.
+TEST(TagWriterTest, AProgramOpeningTheFileDuringTheWriteKeepsItsWrite) {
+  TempDir dir;
+  std::string path = Tone(dir, "loop.wav");
+  std::string bytes = FileBytes(path);
+  pid_t child = -1;
+  platform::TempoWriteControl control;
+  control.stage = [&](RewriteStage stage) {
+    if (stage != RewriteStage::kCopyMade) return;
+    child = fork();
+    if (child == 0) {
+      int fd = open(path.c_str(), O_WRONLY | O_APPEND);
+      _exit(fd >= 0 && write(fd, "appended", 8) == 8 ? 0 : 1);
+    }
+    // Long enough for the child to be waiting in its open.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  };
+  EXPECT_EQ(Write(path, 128, 8, control), B_FILE_IN_USE);
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(FileBytes(path) == bytes + "appended");
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"loop.wav"});
+}
+
+TEST(TagWriterTest, AFileSizeLimitFailsTheWriteNotTheProgram) {
+  TempDir dir;
+  std::string path = Tone(dir, "loop.wav");
+  std::string bytes = FileBytes(path);
+  int result = InChild([&] {
+    rlimit limit{rlim_t(bytes.size() / 2), rlim_t(bytes.size() / 2)};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 255;
+    return -Write(path, 128);
+  });
+  EXPECT_EQ(result, -B_SIZE_LIMIT);
+  EXPECT_STREQ(StatusText(B_SIZE_LIMIT), "file size limit reached");
+  EXPECT_TRUE(FileBytes(path) == bytes);
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"loop.wav"});
+}
+
+TEST(TagWriterTest, ANameOfUpTo255BytesIsWrittenWithNothingLeftBeside) {
+  TempDir dir;
+  for (size_t length : {240u, 250u, 255u}) {
+    std::string name = std::string(length - 4, 'n') + ".wav";
+    std::string path = Tone(dir, name);
+    EXPECT_EQ(Write(path, 128), B_OK) << length;
+    EXPECT_EQ(Write(path, 90), B_OK) << length;
+    EXPECT_EQ(TempoOf(path), "ID3 TBPM 90, acid 90") << length;
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{name}) << length;
+    fs::remove(path);
+  }
+}
+
+// A file the tag library cannot rewrite is refused before it reads the file, with the cause.
+TEST(TagWriterTest, FilesTheTagLibraryCannotRewriteAreRefusedAtOnceWithTheirCause) {
+  TempDir dir;
+  std::string rf64 = dir.Path("long.wav");
+  ASSERT_TRUE(RunFfmpeg({"-f", "lavfi", "-i", "sine=duration=1", "-rf64", "always", rf64}));
+  // The sizes of a WAV file over 4 GiB give up at their largest value.
+  std::string over = Tone(dir, "over.wav");
+  std::string bytes = FileBytes(over);
+  bytes.replace(4, 4, "\xFF\xFF\xFF\xFF");
+  WriteFile(over, bytes);
+  // An ID3v2.2 tag (three-letter frames) before MPEG audio.
+  std::string old = dir.Path("old.mp3");
+  std::string frame = std::string("TT2\x00\x00\x07", 6) + std::string("\x00Take 2", 7);
+  std::string tag = std::string("ID3\x02\x00\x00\x00\x00\x00", 9) + char(frame.size()) + frame;
+  WriteFile(old, tag + FileBytes(Mp3(dir, "plain.mp3")));
+  struct Case {
+    std::string path;
+    status_t refusal;
+    const char* reason;
+  } cases[] = {
+      {rf64, B_RF64_FILE, "RF64 file: its tags cannot be rewritten"},
+      {over, B_WAV_OVER_4GB, "WAV over 4 GiB: its tags cannot be rewritten"},
+      {old, B_OLD_ID3_VERSION, "ID3v2.2 tag: it cannot be rewritten"},
+  };
+  for (const Case& c : cases) {
+    std::string before = FileBytes(c.path);
+    EXPECT_EQ(Write(c.path, 128), c.refusal) << c.path;
+    EXPECT_STREQ(StatusText(c.refusal), c.reason);
+    EXPECT_EQ(FileBytes(c.path), before) << c.path;
+  }
+}
+
+// Tags the tag library misreads: the write is refused rather than losing what other readers
+// see, or made keeping it.
+TEST(TagWriterTest, AMalformedTagTheLibraryWouldLoseIsRefusedOrKept) {
+  TempDir dir;
+  // ID3v2.3 with an extended header (its size counts 6 bytes after itself).
+  auto text_frame = [](const char* id, const std::string& text) {
+    std::string body = std::string(1, '\0') + text;
+    return std::string(id, 4) + std::string("\x00\x00\x00", 3) + char(body.size()) + std::string(2, '\0') + body;
+  };
+  std::string frames = std::string("\x00\x00\x00\x06\x00\x00\x00\x00\x00\x00", 10) + text_frame("TIT2", "Take 2") +
+                       text_frame("TPE1", "Band") + std::string(64, '\0');
+  std::string mp3 = dir.Path("extended.mp3");
+  WriteFile(mp3, std::string("ID3\x03\x00\x40\x00\x00\x00", 9) + char(frames.size()) + frames +
+                     FileBytes(Mp3(dir, "plain.mp3")));
+  std::string flac = RoomyFlac(dir, "count.flac");
+  // The Vorbis comment claims more fields than it holds.
+  std::string bytes = FileBytes(flac);
+  size_t block = 4;
+  while ((bytes[block] & 0x7f) != 4)
+    block += 4 + (size_t(uint8_t(bytes[block + 1])) << 16 | size_t(uint8_t(bytes[block + 2])) << 8 |
+                  size_t(uint8_t(bytes[block + 3])));
+  size_t vendor = size_t(uint8_t(bytes[block + 4])) | size_t(uint8_t(bytes[block + 5])) << 8;
+  bytes[block + 8 + vendor] = '\x09';
+  WriteFile(flac, bytes);
+  // Each read by a reader that takes it as it is (mutagen gives up on the comment's count).
+  auto title_mp3 = [](const std::string& path) {
+    return Mutagen("print(mutagen.File(sys.argv[1]).tags['TIT2'])\n", path);
+  };
+  auto title_flac = [](const std::string& path) { return Output({"metaflac", "--show-tag=TITLE", path}); };
+  const struct {
+    std::string path;
+    std::function<std::string(const std::string&)> title;
+    const char* seen;
+  } cases[] = {{mp3, title_mp3, "Take 2\n"}, {flac, title_flac, "TITLE=Take 2\n"}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(c.title(c.path), c.seen) << c.path;
+    std::string before = FileBytes(c.path);
+    status_t status = Write(c.path, 128);
+    if (status == B_OK) {
+      EXPECT_EQ(c.title(c.path), c.seen) << c.path;
+    } else {
+      EXPECT_EQ(status, B_TAGS_WOULD_CHANGE) << c.path;
+      EXPECT_TRUE(FileBytes(c.path) == before) << c.path;
+    }
+  }
 }
 
 }  // namespace

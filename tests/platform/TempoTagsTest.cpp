@@ -321,6 +321,12 @@ TEST_F(TempoTagsTest, TheAcidChunkIsAddedOnceAfterAnOddChunkAndFixesTheRiffSize)
   EXPECT_EQ(FileBytes(path).size(), added.size());
   ASSERT_EQ(platform::ReadAcidTempo(path, &tempo), B_OK);
   EXPECT_EQ(tempo, 97.25f);
+  EXPECT_EQ(uint8_t(ChunkBytes(path, "acid", false)[12]), 8);
+  // No bar count known: the beats stay.
+  ASSERT_EQ(platform::WriteAcidTempo(path, 96, 0), B_OK);
+  EXPECT_EQ(uint8_t(ChunkBytes(path, "acid", false)[12]), 8);
+  ASSERT_EQ(platform::ReadAcidTempo(path, &tempo), B_OK);
+  EXPECT_EQ(tempo, 96);
   EXPECT_NE(DecodedMd5(path), "");
 
   // Cut short, the file's last chunk runs past its end: a chunk added there would be lost in it.
