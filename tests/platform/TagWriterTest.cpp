@@ -23,10 +23,12 @@
 
 #include "platform/media/TagFormat.h"
 #include "platform/storage/Entry.h"
+#include "platform/storage/File.h"
 #include "platform/storage/Leftovers.h"
 #include "platform/storage/SafeRewrite.h"
 #include "platform/storage/TempoTags.h"
 #include "platform/support/Status.h"
+#include "platform/support/TypeConstants.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace fs = std::filesystem;
@@ -136,6 +138,12 @@ TEST(TagWriterTest, ASymbolicLinkStaysALinkAndTheFileItLeadsToGetsTheTag) {
   EXPECT_EQ(TempoOf(target), "ID3 TBPM 128, acid 128");
   EXPECT_EQ(Names(dir.Path("files")), std::vector<std::string>{"loop.wav"});
   EXPECT_EQ(Names(dir.Path("links")), std::vector<std::string>{"loop.wav"});
+  // The attribute, too, goes to the file the link leads to.
+  entry_ref ref;
+  ASSERT_EQ(get_ref_for_path(link.c_str(), &ref), B_OK);
+  float tempo = 128;
+  EXPECT_EQ(BFile(&ref, B_READ_ONLY).WriteAttr("BPM", B_FLOAT_TYPE, 0, &tempo, sizeof tempo), ssize_t(sizeof tempo));
+  EXPECT_EQ(RawAttribute(target, "user.BPM"), FloatBytes(128));
 
   // The folder the file is in decides, not the link's.
   std::string bytes = FileBytes(target);
