@@ -242,6 +242,21 @@ TEST(TagWriterTest, AnOwnerANewFileCannotKeepIsRefusedButATagWithRoomIsWritten) 
   EXPECT_EQ(Names(dir.Path("shared")), std::vector<std::string>{"loop.wav"});
 }
 
+TEST(TagWriterTest, AStickyFolderThatLetsOnlyTheOwnerReplaceTheFileSaysSo) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs another user to give the file to";
+  TempDir dir;
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+  fs::create_directory(dir.Path("shared"));
+  ASSERT_EQ(chmod(dir.Path("shared").c_str(), 01777), 0);
+  std::string path = Tone(dir, "shared/loop.wav");
+  ASSERT_EQ(chown(path.c_str(), 1, kNogroup), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+  std::string bytes = FileBytes(path);
+  EXPECT_EQ(WriteAsGroupMember(path, 128), -B_STICKY_FOLDER);
+  EXPECT_TRUE(FileBytes(path) == bytes);
+  EXPECT_EQ(Names(dir.Path("shared")), std::vector<std::string>{"loop.wav"});
+}
+
 std::string Mp3(const TempDir& dir, const std::string& name) {
   std::string path = dir.Path(name);
   EXPECT_TRUE(RunFfmpeg({"-f", "lavfi", "-i", "sine=duration=2", "-c:a", "libmp3lame", "-map_metadata", "-1",

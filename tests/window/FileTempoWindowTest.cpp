@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "platform/interface/StatusBar.h"
 #include "platform/interface/StringView.h"
 #include "platform/storage/Entry.h"
+#include "platform/storage/TempoTags.h"
 #include "tests/fixtures/BeatAudio.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/window/WindowFixture.h"
@@ -247,6 +249,35 @@ TEST_F(FileTempoTest, AWriteStopsWhenAnotherFileIsOpenedOrTheWindowCloses) {
   EXPECT_TRUE(CalculatorWindows().empty());
   EXPECT_TRUE(Leftovers(dir_.Path()).empty());
   EXPECT_TRUE(OldOrWritten(second, second_bytes));
+}
+
+// A write killed after the file was written in place but before its journal went: opening the
+// file puts the old content back before anything reads it.
+TEST_F(FileTempoTest, AWriteCutShortIsUndoneWhenTheFileIsOpenedAgain) {
+  std::string path = Loop(128, 4);
+  Open(path);
+  Write("FileTempoWriteTagButton");
+  ASSERT_EQ(Line("FileTempoStatusString"), "Tag written: 128.00 (128 in the whole-number tag)");
+  const std::string bytes = FileBytes(path);
+  int result = InChild([&] {
+    platform::FileIdentity opened;
+    entry_ref ref;
+    if (platform::IdentifyFile(path, &opened) != B_OK || get_ref_for_path(path.c_str(), &ref) != B_OK) return 1;
+    platform::TempoWriteControl control;
+    control.stage = [](platform::RewriteStage stage) {
+      if (stage == platform::RewriteStage::kFileWritten) raise(SIGKILL);
+    };
+    bool rounded = false;
+    platform::WriteTempoTagsSafely(&ref, opened, 90, 0, &rounded, control);
+    return 2;
+  });
+  ASSERT_EQ(result, -SIGKILL);
+  ASSERT_TRUE(fs::exists(dir_.Path(".loop.wav.tempori-journal")));
+  ASSERT_FALSE(FileBytes(path) == bytes);
+  Open(path);
+  EXPECT_EQ(Line("FileTempoStoredString"), "Stored: ID3 TBPM 128.00, acid 128.00");
+  EXPECT_TRUE(FileBytes(path) == bytes);
+  EXPECT_TRUE(Leftovers(dir_.Path()).empty());
 }
 
 TEST_F(FileTempoTest, ToLoopSampleImportsTheFileThereWithThisBarCount) {
