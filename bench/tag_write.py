@@ -15,7 +15,7 @@ import time
 REPEATS = 3
 SIZES = [("10 MB", 10e6), ("200 MB", 200e6), ("1 GB", 1e9)]
 # Pink noise at 44.1 kHz in stereo FLAC takes about this many bytes a second.
-BYTES_PER_SECOND = 150e3
+BYTES_PER_SECOND = 100e3
 
 build, media = sys.argv[1], sys.argv[2]
 work = os.path.join(media, "work.flac")
@@ -55,8 +55,7 @@ waits = []
 def tempori_write(path):
     out = subprocess.run([os.path.join(build, "tag_write_bench"), path, "128"], check=True,
                          capture_output=True, text=True).stdout
-    fields = dict(field.split("=", 1) for field in out.split())
-    waits.append(float(fields["longest_wait_ms"]))
+    waits.append(float(out.split("longest_wait_ms=")[1].split()[0]))
 
 
 TOOLS = [

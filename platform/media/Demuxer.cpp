@@ -145,8 +145,13 @@ status_t Demuxer::OpenAs(const char* path, const char* container) {
   if (context_->format_whitelist == nullptr) return B_NO_MEMORY;
   const AVInputFormat* format = container != nullptr ? av_find_input_format(container) : nullptr;
   if (avformat_open_input(&context_, path, format, nullptr) < 0) return B_MEDIA_NO_HANDLER;
-  if (avformat_find_stream_info(context_, nullptr) < 0) return B_MEDIA_NO_HANDLER;
+  if (!headers_only_ && avformat_find_stream_info(context_, nullptr) < 0) return B_MEDIA_NO_HANDLER;
   return B_OK;
+}
+
+status_t Demuxer::OpenHeaders(const entry_ref* ref, int fd) {
+  headers_only_ = true;
+  return Open(ref, fd);
 }
 
 }  // namespace platform

@@ -35,7 +35,8 @@ void AddTags(const AVDictionary* tags, const std::string& where, std::map<std::s
 
 status_t TagsOf(const entry_ref* ref, int fd, std::map<std::string, std::string>* all) {
   Demuxer demuxer;
-  status_t status = demuxer.Open(ref, fd);
+  // The tags are in the headers; a copy that leaves out the audio has none to read.
+  status_t status = demuxer.OpenHeaders(ref, fd);
   if (status != B_OK) return status;
   const AVFormatContext* context = demuxer.Context();
   AddTags(context->metadata, "", all);

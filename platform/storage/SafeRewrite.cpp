@@ -109,20 +109,22 @@ status_t WriteFully(int fd, const char* buffer, size_t size, off_t at) {
   return B_OK;
 }
 
-// Bytes `from` to `to` of one file into the same place of another, telling the progress.
-status_t CopyRange(int from, int to, off_t begin, off_t end, const RewriteSteps& steps) {
+// Bytes `begin` to `end` of one file into another, from `to_at` on (the same place unless
+// given), telling the progress.
+status_t CopyRange(int from, int to, off_t begin, off_t end, const RewriteSteps& steps, off_t to_at = -1) {
   std::vector<char> buffer(kBlock);
+  const off_t shift = to_at < 0 ? 0 : to_at - begin;
   for (off_t at = begin; at < end;) {
     if (steps.cancel != nullptr && steps.cancel->load()) return B_CANCELED;
     size_t size = size_t(std::min<off_t>(off_t(kBlock), end - at));
-    loff_t in = at, out = at;
+    loff_t in = at, out = at + shift;
     ssize_t copied = copy_file_range(from, &in, to, &out, size, 0);
     if (copied <= 0) {
       if (copied < 0 && errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
         return StatusFromErrno(errno);
       // Where the kernel cannot copy between these files, the copy goes through a buffer.
       status_t status = ReadFully(from, buffer.data(), size, at);
-      if (status == B_OK) status = WriteFully(to, buffer.data(), size, at);
+      if (status == B_OK) status = WriteFully(to, buffer.data(), size, at + shift);
       if (status != B_OK) return status;
       copied = ssize_t(size);
     }
@@ -272,12 +274,27 @@ bool Overlaps(const std::vector<Region>& regions, off_t from, off_t to) {
 
 constexpr status_t kNoRoom = 1;
 
+// Where the tags come before audio that runs to the end of the file, the edit of the file's head
+// alone shows whether the tag grows past the room it has: a tag library then moves all the audio
+// behind it, in small steps, which a sparse copy would make as slow as the whole file.
+bool HeadGrows(const Original& original, const RewriteSteps& steps, off_t head) {
+  Copy trial(original.path);
+  struct stat edited {};
+  return trial.InitCheck() == B_OK && CopyRange(original.fd, trial.Fd(), 0, head, {}) == B_OK &&
+         steps.edit(trial.Path()) == B_OK && fstat(trial.Fd(), &edited) == 0 && edited.st_size > head;
+}
+
+bool HeadOnly(const RewriteSteps& steps, off_t size) {
+  return steps.tags_before_audio && steps.audio_to == size && steps.audio_from + kAudioKept < size;
+}
+
 // The edit tried on a copy that leaves out the audio; kNoRoom when its result does not fit into
 // the file as it is.
 status_t EditInPlace(const Original& original, const FileIdentity& opened, const WriteLease& lease,
                      const RewriteSteps& steps) {
   const off_t size = original.info.st_size;
   if (steps.audio_to <= steps.audio_from || steps.audio_to > size) return kNoRoom;
+  if (HeadOnly(steps, size) && HeadGrows(original, steps, steps.audio_from + kAudioKept)) return kNoRoom;
   // The hole in whole blocks of the disk, which keeps data block by block.
   const off_t block = std::max<off_t>(original.info.st_blksize, 1);
   off_t hole_from = std::min(size, (steps.audio_from + kAudioKept + block - 1) / block * block);
@@ -318,11 +335,20 @@ status_t Replace(const Original& original, const FileIdentity& opened, const Wri
   const std::string folder = FolderOf(original.path);
   if (original.info.st_nlink > 1) return B_OTHER_LINKS;
   if (StickyAgainstUs(folder, original.info)) return B_STICKY_FOLDER;
+  // Where the tags come before audio that runs to the end, the edit gets only the head of the
+  // file, and the audio follows the edited head: a tag that grows then moves no audio in the
+  // file, which the tag library would do in small steps.
+  const off_t size = original.info.st_size;
+  const bool head_only = HeadOnly(steps, size);
+  const off_t head = head_only ? steps.audio_from + kAudioKept : size;
   Copy copy(original.path);
   status_t status = copy.InitCheck();
-  if (status == B_OK) status = CopyRange(original.fd, copy.Fd(), 0, original.info.st_size, steps);
+  if (status == B_OK) status = CopyRange(original.fd, copy.Fd(), 0, head, steps);
   if (status == B_OK) status = KeepMetadata(original.fd, original.info, copy.Fd());
   if (status == B_OK) status = steps.edit(copy.Path());
+  struct stat edited {};
+  if (status == B_OK && head_only && fstat(copy.Fd(), &edited) != 0) status = StatusFromErrno(errno);
+  if (status == B_OK && head_only) status = CopyRange(original.fd, copy.Fd(), head, size, steps, edited.st_size);
   if (status == B_OK) status = steps.check_tags(original.fd, copy.Path());
   if (status == B_OK) status = steps.check_audio(original.fd, copy.Path());
   // A save cut short by a full disk shows as a copy that differs.

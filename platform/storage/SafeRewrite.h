@@ -42,6 +42,9 @@ struct RewriteSteps {
   std::function<status_t(int original, const std::string& copy)> check_audio;
   off_t audio_from = 0;
   off_t audio_to = 0;
+  // The tags all come before the audio (MP3, FLAC): a new file may be made of the edited head of
+  // the file and the audio after it.
+  bool tags_before_audio = false;
   // Set to stop a rewrite that has not replaced anything yet (B_CANCELED).
   const std::atomic<bool>* cancel = nullptr;
   // Told the share of the work done, from 0 to 1, now and then.

@@ -22,6 +22,7 @@
 #include "platform/storage/AcidChunk.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/Leftovers.h"
+#include "platform/storage/SameBytes.h"
 
 namespace platform {
 namespace {
@@ -220,18 +221,24 @@ status_t WriteTempoTagsSafely(const entry_ref* ref, const FileIdentity& opened, 
   RewriteSteps steps;
   // Headers the tag library would mangle are refused before it reads them.
   if ((refusal = FindAudioSpan(path, format, &steps.audio_from, &steps.audio_to)) != B_OK) return refusal;
+  steps.tags_before_audio = format == TagFormat::kMp3 || format == TagFormat::kFlac;
   steps.edit = [&](const std::string& copy) { return WriteTempoTags(copy, format, tempo, beats, rounded); };
   steps.check_tags = [&](int original, const std::string& copy) -> status_t {
     entry_ref copied;
     status_t status = get_ref_for_path(copy.c_str(), &copied);
-    if (status != B_OK) return status;
-    if (TagFormatOf(&copied) != format) return B_MISMATCHED_VALUES;
-    return CompareOtherTags(original, ref, &copied);
+    return status == B_OK ? CompareOtherTags(original, ref, &copied) : status;
   };
+  // The audio bytes, where the headers say where they are, else every packet.
   steps.check_audio = [&](int original, const std::string& copy) -> status_t {
     entry_ref copied;
     status_t status = get_ref_for_path(copy.c_str(), &copied);
-    return status == B_OK ? CompareAudioDataOf(original, ref, &copied) : status;
+    if (status != B_OK) return status;
+    if (TagFormatOf(&copied) != format) return B_MISMATCHED_VALUES;
+    off_t from = 0, to = 0;
+    if (steps.audio_to > steps.audio_from && FindAudioSpan(copy, format, &from, &to) == B_OK &&
+        to - from == steps.audio_to - steps.audio_from)
+      return CompareBytes(original, steps.audio_from, copy, from, to - from);
+    return CompareAudioDataOf(original, ref, &copied);
   };
   steps.cancel = control.cancel;
   steps.progress = control.progress;

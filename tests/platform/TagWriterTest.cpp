@@ -259,7 +259,8 @@ TEST(TagWriterTest, AStickyFolderThatLetsOnlyTheOwnerReplaceTheFileSaysSo) {
 
 std::string Mp3(const TempDir& dir, const std::string& name) {
   std::string path = dir.Path(name);
-  EXPECT_TRUE(RunFfmpeg({"-f", "lavfi", "-i", "sine=duration=2", "-c:a", "libmp3lame", "-map_metadata", "-1",
+  // Long enough that a new file is made of the edited tag and the audio after it.
+  EXPECT_TRUE(RunFfmpeg({"-f", "lavfi", "-i", "sine=duration=8", "-c:a", "libmp3lame", "-map_metadata", "-1",
                          "-id3v2_version", "0", "-write_xing", "0", path}));
   return path;
 }
