@@ -100,7 +100,11 @@ TEST(TagWriterTest, ATagWithRoomIsEditedInPlaceAndEveryHardLinkSeesIt) {
   std::string wav = Tone(dir, "loop.wav");
   ASSERT_EQ(Write(wav, 128), B_OK);
   std::string flac = RoomyFlac(dir, "loop.flac");
-  for (const std::string& path : {wav, flac}) {
+  // So does an MP4 file's tag, in a free atom.
+  std::string m4a = dir.Path("loop.m4a");
+  ASSERT_TRUE(RunFfmpeg({"-f", "lavfi", "-i", "sine=duration=2", "-c:a", "aac", "-map_metadata", "-1", m4a}));
+  ASSERT_EQ(Write(m4a, 128), B_OK);
+  for (const std::string& path : {wav, flac, m4a}) {
     std::string other = path + ".link";
     ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
     ino_t inode = Inode(path);
@@ -109,10 +113,11 @@ TEST(TagWriterTest, ATagWithRoomIsEditedInPlaceAndEveryHardLinkSeesIt) {
     EXPECT_EQ(Inode(path), inode) << path;
     EXPECT_EQ(FileBytes(other), FileBytes(path)) << path;
     EXPECT_EQ(DecodedMd5(other), md5) << path;
-    EXPECT_EQ(Output({"mediainfo", "--Inform=General;%BPM%", other}), path == wav ? "90\n" : "90.00\n") << path;
+    EXPECT_EQ(Output({"mediainfo", "--Inform=General;%BPM%", other}), path == flac ? "90.00\n" : "90\n") << path;
   }
   EXPECT_EQ(Output({"metaflac", "--show-tag=BPM", "--show-tag=TITLE", flac}), "BPM=90.00\nTITLE=Take 2\n");
-  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"loop.flac", "loop.flac.link", "loop.wav", "loop.wav.link"}));
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"loop.flac", "loop.flac.link", "loop.m4a", "loop.m4a.link",
+                                                         "loop.wav", "loop.wav.link"}));
 }
 
 TEST(TagWriterTest, AFileWithOtherHardLinksAndNoRoomInItsTagIsRefused) {
