@@ -319,8 +319,8 @@ void MainMenuWindow::WriteFileTempoTag() { StartTempoWrite(TempoWrite::Into::kTa
 // As Loop/Sample Calc writes it, and only to the file that was opened.
 void MainMenuWindow::WriteFileTempoAttribute() { StartTempoWrite(TempoWrite::Into::kAttribute); }
 
-// Off the window's thread, one write at a time. The detection stops first: while it reads the
-// file, the file is in use and cannot be rewritten.
+// Off the window's thread, one write at a time. For a tag the detection stops first: while it
+// reads the file, the file is in use and cannot be rewritten.
 void MainMenuWindow::StartTempoWrite(TempoWrite::Into into) {
   if (tempo_write_ != nullptr) return;
   if (!tempo_file_) {
@@ -332,10 +332,10 @@ void MainMenuWindow::StartTempoWrite(TempoWrite::Into into) {
     ShowFileTempoStatus("No tempo to write", true);
     return;
   }
-  detection_.reset();
+  bool tag = into == TempoWrite::Into::kTag;
+  if (tag) detection_.reset();
   int32 bars = calc::ReadTruncated(FileTempoBarsTextControl->Text());
   uint32 beats = bars > 0 ? uint32(bars) * kBeatsPerBar : 0;
-  bool tag = into == TempoWrite::Into::kTag;
   ShowFileTempoStatus(tag ? "Writing the tag..." : "Writing the attribute...", false);
   if (tag) FileTempoProgressBar->Reset();
   BMessage progress(codes::kFileTempoProgress);

@@ -4,10 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
-
-#include "platform/support/Status.h"
 
 namespace platform {
 namespace {
