@@ -110,12 +110,14 @@ status_t WriteFully(int fd, const char* buffer, size_t size, off_t at) {
 }
 
 // Bytes `begin` to `end` of one file into another, from `to_at` on (the same place unless
-// given), telling the progress.
-status_t CopyRange(int from, int to, off_t begin, off_t end, const RewriteSteps& steps, off_t to_at = -1) {
+// given), telling the progress. A program waiting for the file under `lease` stops it at once.
+status_t CopyRange(int from, int to, off_t begin, off_t end, const RewriteSteps& steps,
+                   const WriteLease* lease = nullptr, off_t to_at = -1) {
   std::vector<char> buffer(kBlock);
   const off_t shift = to_at < 0 ? 0 : to_at - begin;
   for (off_t at = begin; at < end;) {
     if (steps.cancel != nullptr && steps.cancel->load()) return B_CANCELED;
+    if (lease != nullptr && lease->Broken()) return B_FILE_IN_USE;
     size_t size = size_t(std::min<off_t>(off_t(kBlock), end - at));
     loff_t in = at, out = at + shift;
     ssize_t copied = copy_file_range(from, &in, to, &out, size, 0);
@@ -343,12 +345,13 @@ status_t Replace(const Original& original, const FileIdentity& opened, const Wri
   const off_t head = head_only ? steps.audio_from + kAudioKept : size;
   Copy copy(original.path);
   status_t status = copy.InitCheck();
-  if (status == B_OK) status = CopyRange(original.fd, copy.Fd(), 0, head, steps);
+  if (status == B_OK) status = CopyRange(original.fd, copy.Fd(), 0, head, steps, &lease);
   if (status == B_OK) status = KeepMetadata(original.fd, original.info, copy.Fd());
   if (status == B_OK) status = steps.edit(copy.Path());
   struct stat edited {};
   if (status == B_OK && head_only && fstat(copy.Fd(), &edited) != 0) status = StatusFromErrno(errno);
-  if (status == B_OK && head_only) status = CopyRange(original.fd, copy.Fd(), head, size, steps, edited.st_size);
+  if (status == B_OK && head_only)
+    status = CopyRange(original.fd, copy.Fd(), head, size, steps, &lease, edited.st_size);
   if (status == B_OK) status = steps.check_tags(original.fd, copy.Path());
   if (status == B_OK) status = steps.check_audio(original.fd, copy.Path());
   // A save cut short by a full disk shows as a copy that differs.

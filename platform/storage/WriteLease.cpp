@@ -85,6 +85,8 @@ WriteLease::~WriteLease() {
   if (held_) fcntl(fd_, F_SETLEASE, F_UNLCK);
 }
 
+bool WriteLease::Broken() const { return held_ && fcntl(fd_, F_GETLEASE) != F_WRLCK; }
+
 status_t WriteLease::Check() const {
   if (taken_ != B_OK) return taken_;
   if (!held_) {
@@ -92,7 +94,7 @@ status_t WriteLease::Check() const {
     return fstat(fd_, &file) == 0 && !WrittenElsewhere(file) ? B_OK : B_FILE_IN_USE;
   }
   // Someone waiting for the file has turned the lease into one being given back.
-  return fcntl(fd_, F_GETLEASE) == F_WRLCK ? B_OK : B_FILE_IN_USE;
+  return Broken() ? B_FILE_IN_USE : B_OK;
 }
 
 }  // namespace platform

@@ -21,6 +21,8 @@ class WriteLease {
   // B_OK when no one else writes the file; B_FILE_IN_USE when another program has it open
   // (for writing, where no lease could be had) or has asked for it since.
   status_t Check() const;
+  // Whether someone has asked for the file since the lease was taken; cheap enough to ask often.
+  bool Broken() const;
 
  private:
   int fd_;

@@ -440,28 +440,47 @@ TEST(TagWriterTest, AFileAnotherProgramHasOpenForWritingIsNotReplacedAndItsWrite
 }
 
 // A program opening the file while the new one is made waits, and the write gives way to it.
+// A program opening the file while the new one is made waits, and the write gives way to it:
+// while the file is copied, or once the copy is made.
 TEST(TagWriterTest, AProgramOpeningTheFileDuringTheWriteKeepsItsWrite) {
-  TempDir dir;
-  std::string path = Tone(dir, "loop.wav");
-  std::string bytes = FileBytes(path);
-  pid_t child = -1;
-  platform::TempoWriteControl control;
-  control.stage = [&](RewriteStage stage) {
-    if (stage != RewriteStage::kCopyMade) return;
-    child = fork();
-    if (child == 0) {
-      int fd = open(path.c_str(), O_WRONLY | O_APPEND);
-      _exit(fd >= 0 && write(fd, "appended", 8) == 8 ? 0 : 1);
+  for (bool copying : {true, false}) {
+    SCOPED_TRACE(copying ? "while copying" : "copy made");
+    TempDir dir;
+    // Several blocks of a megabyte to copy.
+    std::string path = Tone(dir, "loop.wav", copying ? 30 : 2);
+    std::string bytes = FileBytes(path);
+    pid_t child = -1;
+    auto open_and_write = [&] {
+      if (child >= 0) return;
+      child = fork();
+      if (child == 0) {
+        int fd = open(path.c_str(), O_WRONLY | O_APPEND);
+        _exit(fd >= 0 && write(fd, "appended", 8) == 8 ? 0 : 1);
+      }
+      // Long enough for the child to be waiting in its open.
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    platform::TempoWriteControl control;
+    int blocks = 0;
+    if (copying) {
+      control.progress = [&](float) {
+        ++blocks;
+        open_and_write();
+      };
+    } else {
+      control.stage = [&](RewriteStage stage) {
+        if (stage == RewriteStage::kCopyMade) open_and_write();
+      };
     }
-    // Long enough for the child to be waiting in its open.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  };
-  EXPECT_EQ(Write(path, 128, 8, control), B_FILE_IN_USE);
-  int status = -1;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_TRUE(FileBytes(path) == bytes + "appended");
-  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"loop.wav"});
+    EXPECT_EQ(Write(path, 128, 8, control), B_FILE_IN_USE);
+    // The copy stops at the next block.
+    EXPECT_EQ(blocks, copying ? 1 : 0);
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(FileBytes(path) == bytes + "appended");
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"loop.wav"});
+  }
 }
 
 TEST(TagWriterTest, AFileSizeLimitFailsTheWriteNotTheProgram) {
