@@ -30,8 +30,9 @@ std::vector<platform::StoredTempo> StoredTempos(const entry_ref& ref) {
   return stored;
 }
 
-status_t WriteTempoTag(const entry_ref& ref, platform::FileIdentity* opened, float tempo, int32 bars, bool* rounded) {
-  status_t status = platform::WriteTempoTagsSafely(&ref, *opened, tempo, BeatsOf(bars), rounded);
+status_t WriteTempoTag(const entry_ref& ref, platform::FileIdentity* opened, float tempo, int32 bars, bool* rounded,
+                       const platform::TempoWriteControl& control) {
+  status_t status = platform::WriteTempoTagsSafely(&ref, *opened, tempo, BeatsOf(bars), rounded, control);
   if (status == B_OK) platform::IdentifyFile(ref.Path(), opened);
   return status;
 }

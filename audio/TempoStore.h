@@ -17,10 +17,12 @@ namespace audio {
 // tags of the file's format.
 std::vector<platform::StoredTempo> StoredTempos(const entry_ref& ref);
 
-// Write Tag: the tempo into every tempo tag of the file's format, through a checked copy; a
-// loop's bars give the acid chunk its beats (0 for anything else). `opened` is the file as it was
-// read, and after a write the file as written, so that the next write is not refused.
-status_t WriteTempoTag(const entry_ref& ref, platform::FileIdentity* opened, float tempo, int32 bars, bool* rounded);
+// Write Tag: the tempo into every tempo tag of the file's format, safely (WriteTempoTagsSafely); a
+// loop's bars give the acid chunk its beats (0, for anything else, keeps the chunk's own).
+// `opened` is the file as it was read, and after a write the file as written, so that the next
+// write is not refused. `control` may cancel the write and learns its progress.
+status_t WriteTempoTag(const entry_ref& ref, platform::FileIdentity* opened, float tempo, int32 bars, bool* rounded,
+                       const platform::TempoWriteControl& control = {});
 
 // Write Attribute: the tempo as the file's "BPM" attribute, only while the file is still the one
 // opened (B_ENTRY_NOT_FOUND once another has taken its place).

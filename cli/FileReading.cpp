@@ -4,6 +4,7 @@
 #include "audio/TempoStore.h"
 #include "audio/TempoTrack.h"
 #include "platform/media/MediaFile.h"
+#include "platform/storage/Leftovers.h"
 
 namespace cli {
 namespace {
@@ -26,6 +27,8 @@ FileReading ReadFile(const std::string& path, float low, float high, const std::
   file.path = path;
   bigtime_t microseconds = 0;
   file.status = cancel ? B_CANCELED : get_ref_for_path(path.c_str(), &file.ref);
+  // A write of this program's that was cut short is undone before anything reads the file.
+  if (file.status == B_OK) platform::RecoverInterruptedWrites(file.ref.Path());
   if (file.status == B_OK) file.status = LengthOf(file.ref, &microseconds);
   if (file.status == B_OK) file.status = platform::IdentifyFile(file.ref.Path(), &file.identity);
   if (file.status != B_OK) return file;

@@ -155,6 +155,9 @@ void MainMenuWindow::HandleFileTempo(BMessage* message) {
     case codes::kFileTempoWriteAttribute:
       WriteFileTempoAttribute();
       return;
+    case codes::kFileTempoWritten:
+      TempoWritten(message);
+      return;
     case codes::kFileTempoToLoop:
       FileTempoToLoop();
       return;
@@ -178,6 +181,7 @@ void MainMenuWindow::OpenInFileTempo(const BMessage* message) {
 
 // The file is read off the window's thread; the reading or detection of an earlier one stops.
 void MainMenuWindow::ShowFileTempoFile(const entry_ref& ref) {
+  tempo_write_.reset();
   detection_.reset();
   tempo_file_probe_.reset();
   ++tempo_job_;
@@ -191,7 +195,7 @@ void MainMenuWindow::ShowFileTempoFile(const entry_ref& ref) {
     line->SetText("");
   for (BTextControl* field : {FileTempoDetectedTextControl, FileTempoBarsTextControl, FileTempoBpmTextControl})
     field->SetText("");
-  FileTempoStatusString->SetText("Reading the file...");
+  ShowFileTempoStatus("Reading the file...", false);
   pending_tempo_file_ = ref;
   BMessage read(codes::kFileTempoFileRead);
   read.AddInt32("job", tempo_job_);
@@ -210,7 +214,7 @@ void MainMenuWindow::FileTempoFileRead(const BMessage* message) {
   status_t status = B_OK;
   BMediaTrack* track = audio::TempoTrack(file, &status);
   if (track == nullptr) {
-    FileTempoStatusString->SetText(StatusText(status));
+    ShowFileTempoStatus(StatusText(status), true);
     return;
   }
   media_file_format info;
@@ -227,12 +231,12 @@ void MainMenuWindow::FileTempoFileRead(const BMessage* message) {
 
   status = platform::IdentifyFile(ref.Path(), &tempo_file_identity_);
   if (status != B_OK) {
-    FileTempoStatusString->SetText(StatusText(status));
+    ShowFileTempoStatus(StatusText(status), true);
     return;
   }
   tempo_file_ = ref;
   ShowStoredTempos();
-  FileTempoStatusString->SetText("Detecting the tempo...");
+  ShowFileTempoStatus("Detecting the tempo...", false);
   BMessage progress(codes::kFileTempoProgress);
   progress.AddInt32("job", tempo_job_);
   BMessage found(codes::kFileTempoFound);
@@ -265,7 +269,7 @@ void MainMenuWindow::DetectionDone(const BMessage* message) {
   detection_.reset();
   FileTempoProgressBar->SetTo(kProgressSteps);
   if (status != B_OK) {
-    FileTempoStatusString->SetText((std::string("No tempo: ") + StatusText(status)).c_str());
+    ShowFileTempoStatus(std::string("No tempo: ") + StatusText(status), true);
     return;
   }
   ShowReading();
@@ -283,21 +287,21 @@ void MainMenuWindow::ShowReading() {
       FileTempoBarsTextControl->SetText("");
       FileTempoBpmTextControl->SetText("");
       FileTempoKindString->SetText("");
-      FileTempoStatusString->SetText("No beat found");
+      ShowFileTempoStatus("No beat found", true);
       return;
     case audio::TempoKind::kLoop:
       FileTempoDetectedTextControl->SetText(calc::RealText(reading.detected).c_str());
       FileTempoBarsTextControl->SetText(std::to_string(reading.bars).c_str());
       FileTempoBpmTextControl->SetText(calc::RealText(reading.bpm).c_str());
       FileTempoKindString->SetText("Loop");
-      FileTempoStatusString->SetText("");
+      ShowFileTempoStatus("", false);
       return;
     case audio::TempoKind::kSong:
       FileTempoDetectedTextControl->SetText(calc::RealText(reading.detected).c_str());
       FileTempoBarsTextControl->SetText("");
       FileTempoBpmTextControl->SetText(calc::RealText(reading.bpm).c_str());
       FileTempoKindString->SetText("Song");
-      FileTempoStatusString->SetText("");
+      ShowFileTempoStatus("", false);
       return;
   }
 }
@@ -321,43 +325,65 @@ void MainMenuWindow::ShowLoopReading() {
   FileTempoBpmTextControl->SetText(calc::RealText(calc::TempoOfFile(tempo_file_duration_, float(bars))).c_str());
 }
 
-// The tempo shown, into the format's own tag, through a checked copy of the file.
-void MainMenuWindow::WriteFileTempoTag() {
-  if (!tempo_file_) {
-    FileTempoStatusString->SetText("No file to write to");
-    return;
-  }
-  float tempo = ValueOf(FileTempoBpmTextControl);
-  if (!std::isfinite(tempo) || tempo <= 0) {
-    FileTempoStatusString->SetText("No tempo to write");
-    return;
-  }
-  bool rounded = false;
-  status_t status = audio::WriteTempoTag(*tempo_file_, &tempo_file_identity_, tempo,
-                                         calc::ReadTruncated(FileTempoBarsTextControl->Text()), &rounded);
-  if (status != B_OK) {
-    FileTempoStatusString->SetText((std::string("Not written: ") + StatusText(status)).c_str());
-    return;
-  }
-  std::string written = "Tag written: " + calc::RealText(tempo);
-  if (rounded) written += " (" + std::to_string(std::lround(tempo)) + " in the whole-number tag)";
-  FileTempoStatusString->SetText(written.c_str());
-  ShowStoredTempos();
+// Progress and results in the panel's own colour, what went wrong in red.
+void MainMenuWindow::ShowFileTempoStatus(const std::string& text, bool failed) {
+  FileTempoStatusString->SetHighColor(failed ? kStatusRed : kBlack);
+  FileTempoStatusString->SetText(text.c_str());
 }
 
+// The tempo shown, into the format's own tag, safely (WriteTempoTagsSafely).
+void MainMenuWindow::WriteFileTempoTag() { StartTempoWrite(TempoWrite::Into::kTag); }
+
 // As Loop/Sample Calc writes it, and only to the file that was opened.
-void MainMenuWindow::WriteFileTempoAttribute() {
+void MainMenuWindow::WriteFileTempoAttribute() { StartTempoWrite(TempoWrite::Into::kAttribute); }
+
+// Off the window's thread, one write at a time. For a tag the detection stops first: while it
+// reads the file, the file is in use and cannot be rewritten.
+void MainMenuWindow::StartTempoWrite(TempoWrite::Into into) {
+  if (tempo_write_ != nullptr) return;
   if (!tempo_file_) {
-    FileTempoStatusString->SetText("No file to write to");
+    ShowFileTempoStatus("No file to write to", true);
     return;
   }
   float tempo = ValueOf(FileTempoBpmTextControl);
-  status_t status = audio::WriteTempoAttribute(*tempo_file_, &tempo_file_identity_, tempo);
-  if (status != B_OK) {
-    FileTempoStatusString->SetText((std::string("Not written: ") + StatusText(status)).c_str());
+  if (into == TempoWrite::Into::kTag && (!std::isfinite(tempo) || tempo <= 0)) {
+    ShowFileTempoStatus("No tempo to write", true);
     return;
   }
-  FileTempoStatusString->SetText(("Attribute written: " + calc::RealText(tempo)).c_str());
+  bool tag = into == TempoWrite::Into::kTag;
+  if (tag) detection_.reset();
+  int32 bars = calc::ReadTruncated(FileTempoBarsTextControl->Text());
+  ShowFileTempoStatus(tag ? "Writing the tag..." : "Writing the attribute...", false);
+  if (tag) FileTempoProgressBar->Reset();
+  BMessage progress(codes::kFileTempoProgress);
+  progress.AddInt32("job", tempo_job_);
+  BMessage done(codes::kFileTempoWritten);
+  done.AddInt32("job", tempo_job_);
+  tempo_write_ = std::make_unique<TempoWrite>(into, *tempo_file_, tempo_file_identity_, tempo, bars, BMessenger(this),
+                                              progress, done);
+}
+
+void MainMenuWindow::TempoWritten(const BMessage* message) {
+  int32 job = 0;
+  if (message->FindInt32("job", &job) != B_OK || job != tempo_job_ || tempo_write_ == nullptr ||
+      !tempo_write_->IsDone())
+    return;
+  std::unique_ptr<TempoWrite> write = std::move(tempo_write_);
+  status_t status = write->Status();
+  if (status != B_OK) {
+    ShowFileTempoStatus(std::string("Not written: ") + StatusText(status), true);
+    return;
+  }
+  tempo_file_identity_ = write->Identity();
+  std::string written;
+  if (write->Target() == TempoWrite::Into::kTag) {
+    FileTempoProgressBar->SetTo(kProgressSteps);
+    written = "Tag written: " + calc::RealText(write->Tempo());
+    if (write->Rounded()) written += " (" + std::to_string(std::lround(write->Tempo())) + " in the whole-number tag)";
+  } else {
+    written = "Attribute written: " + calc::RealText(write->Tempo());
+  }
+  ShowFileTempoStatus(written, false);
   ShowStoredTempos();
 }
 

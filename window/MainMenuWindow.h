@@ -20,6 +20,7 @@
 #include "platform/storage/SafeRewrite.h"
 #include "window/AudioImport.h"
 #include "window/CodeIndex.h"
+#include "window/TempoWrite.h"
 #include "window/TwoInputModule.h"
 
 class BButton;
@@ -149,6 +150,9 @@ class MainMenuWindow : public BWindow {
   void ShowLoopReading();
   void WriteFileTempoTag();
   void WriteFileTempoAttribute();
+  void StartTempoWrite(TempoWrite::Into into);
+  void TempoWritten(const BMessage* message);
+  void ShowFileTempoStatus(const std::string& text, bool failed);
   void FileTempoToLoop();
 
   // Shell.
@@ -279,10 +283,11 @@ class MainMenuWindow : public BWindow {
   // as a loop or a song.
   audio::TempoAnalysis tempo_analysis_;
   audio::TempoKind tempo_kind_ = audio::TempoKind::kNone;
-  // The number of the file opened last: the reports of the reading and the detection of an
-  // earlier one are not for the panel. Both are declared last: they go first, so that their
+  // The number of the file opened last: the reports of the reading, the detection and the writes
+  // of an earlier one are not for the panel. Both are declared last: they go first, so that their
   // threads have stopped before anything they report to.
   int32 tempo_job_ = 0;
   std::unique_ptr<MediaFileProbe> tempo_file_probe_;
   std::unique_ptr<audio::TempoDetection> detection_;
+  std::unique_ptr<TempoWrite> tempo_write_;
 };

@@ -151,5 +151,6 @@ inline constexpr uint32 kFileTempoToLoop = FourCC("ftlp");
 inline constexpr uint32 kFileTempoFileRead = FourCC("ftrd");
 inline constexpr uint32 kFileTempoProgress = FourCC("ftpg");
 inline constexpr uint32 kFileTempoFound = FourCC("ftfd");
+inline constexpr uint32 kFileTempoWritten = FourCC("ftwn");
 
 }  // namespace codes

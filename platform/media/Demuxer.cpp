@@ -5,6 +5,7 @@ extern "C" {
 #include <libavutil/mem.h>
 }
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,9 +103,13 @@ void Demuxer::AudioSeen() { reader_.budget = kBytesWithoutAudio; }
 
 bool Demuxer::Cancelled() const { return reader_.cancel != nullptr && reader_.cancel->load(); }
 
-status_t Demuxer::Open(const entry_ref* ref) {
+status_t Demuxer::Open(const entry_ref* ref, int fd) {
   QuietLibrary();
-  status_t status = OpenFileOnDisk(ref, &reader_.fd);
+  status_t status = B_OK;
+  if (fd < 0)
+    status = OpenFileOnDisk(ref, &reader_.fd);
+  else if ((reader_.fd = fcntl(fd, F_DUPFD_CLOEXEC, 0)) < 0 || lseek(reader_.fd, 0, SEEK_SET) != 0)
+    status = B_IO_ERROR;
   if (status != B_OK) return status;
   auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
   if (buffer != nullptr) io_ = avio_alloc_context(buffer, kBufferSize, 0, &reader_, ReadFile, nullptr, SeekFile);
@@ -140,8 +145,13 @@ status_t Demuxer::OpenAs(const char* path, const char* container) {
   if (context_->format_whitelist == nullptr) return B_NO_MEMORY;
   const AVInputFormat* format = container != nullptr ? av_find_input_format(container) : nullptr;
   if (avformat_open_input(&context_, path, format, nullptr) < 0) return B_MEDIA_NO_HANDLER;
-  if (avformat_find_stream_info(context_, nullptr) < 0) return B_MEDIA_NO_HANDLER;
+  if (!headers_only_ && avformat_find_stream_info(context_, nullptr) < 0) return B_MEDIA_NO_HANDLER;
   return B_OK;
+}
+
+status_t Demuxer::OpenHeaders(const entry_ref* ref, int fd) {
+  headers_only_ = true;
+  return Open(ref, fd);
 }
 
 }  // namespace platform

@@ -23,8 +23,12 @@ class Demuxer {
   Demuxer(const Demuxer&) = delete;
   Demuxer& operator=(const Demuxer&) = delete;
 
-  // B_MEDIA_NO_HANDLER when no container can read the file.
-  status_t Open(const entry_ref* ref);
+  // B_MEDIA_NO_HANDLER when no container can read the file. Given `fd`, the file open there is
+  // read (through a duplicate, from its start, moving the position they share) and `ref` only names it.
+  status_t Open(const entry_ref* ref, int fd = -1);
+  // Only the container's headers, tags among them, without reading the streams' packets to find
+  // their parameters.
+  status_t OpenHeaders(const entry_ref* ref, int fd = -1);
   AVFormatContext* Context() const { return context_; }
   int FileDescriptor() const { return reader_.fd; }
   // Packets of audio were seen: as many bytes again may follow before the next ones.
@@ -49,6 +53,7 @@ class Demuxer {
   bool StartsWithAc3Frames();
 
   Reader reader_;
+  bool headers_only_ = false;
   AVIOContext* io_ = nullptr;
   AVFormatContext* context_ = nullptr;
 };

@@ -2,10 +2,17 @@
 
 #include <utility>
 
+#include "platform/storage/Leftovers.h"
+
 MediaFileProbe::MediaFileProbe(const entry_ref& ref, BMessenger target, const BMessage& done)
     : ref_(ref),
-      job_([this](const std::atomic<bool>& cancelled) { facts_ = platform::ProbeAudioFile(&ref_, &cancelled); }, target,
-           done) {}
+      job_(
+          [this](const std::atomic<bool>& cancelled) {
+            // A write of the file cut short is undone before anything reads it.
+            platform::RecoverInterruptedWrites(ref_.Path());
+            facts_ = platform::ProbeAudioFile(&ref_, &cancelled);
+          },
+          target, done) {}
 
 std::unique_ptr<BMediaFile> MediaFileProbe::TakeFile() {
   if (!IsDone()) return nullptr;

@@ -25,7 +25,7 @@ struct MediaFunctions {
   TagFormat (*tag_format_of)(const entry_ref* ref);
   std::vector<StoredTempo> (*read_tempo_tags)(const std::string& path, TagFormat format);
   status_t (*write_tempo_tags_safely)(const entry_ref* ref, const FileIdentity& opened, float tempo, uint32 beats,
-                                      bool* rounded);
+                                      bool* rounded, const TempoWriteControl& control);
 };
 
 // The module's file name; it sits beside the program, or in the installed module folder.

@@ -53,9 +53,9 @@ std::vector<StoredTempo> ReadTempoTags(const std::string& path, TagFormat format
 
 // Without the module no format is known, so no file has a tag to write, as TagFormatOf says.
 status_t WriteTempoTagsSafely(const entry_ref* ref, const FileIdentity& opened, float tempo, uint32 beats,
-                              bool* rounded) {
+                              bool* rounded, const TempoWriteControl& control) {
   const MediaFunctions* functions = Functions();
-  if (functions != nullptr) return functions->write_tempo_tags_safely(ref, opened, tempo, beats, rounded);
+  if (functions != nullptr) return functions->write_tempo_tags_safely(ref, opened, tempo, beats, rounded, control);
   const status_t refusal = RewriteRefusal(ref->Path(), opened);
   return refusal != B_OK ? refusal : B_NO_TEMPO_TAG;
 }

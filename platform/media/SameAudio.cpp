@@ -19,8 +19,8 @@ struct PacketFree {
 // One file's audio packets, read one after another.
 class PacketReader {
  public:
-  status_t Open(const entry_ref* ref) {
-    status_t status = demuxer_.Open(ref);
+  status_t Open(const entry_ref* ref, int fd) {
+    status_t status = demuxer_.Open(ref, fd);
     if (status != B_OK) return status;
     stream_ = demuxer_.LastAudioStream();
     packet_.reset(av_packet_alloc());
@@ -57,10 +57,14 @@ bool SameParameters(const AVCodecParameters* a, const AVCodecParameters* b) {
 }  // namespace
 
 status_t CompareAudioData(const entry_ref* original, const entry_ref* copy) {
+  return CompareAudioDataOf(-1, original, copy);
+}
+
+status_t CompareAudioDataOf(int original_fd, const entry_ref* original, const entry_ref* copy) {
   PacketReader before, after;
-  status_t status = before.Open(original);
+  status_t status = before.Open(original, original_fd);
   if (status != B_OK) return status;
-  if ((status = after.Open(copy)) != B_OK) return status;
+  if ((status = after.Open(copy, -1)) != B_OK) return status;
   if (!SameParameters(before.Codec(), after.Codec())) return B_MISMATCHED_VALUES;
   for (;;) {
     const AVPacket* a = before.Next();

@@ -11,5 +11,7 @@ namespace platform {
 // the places of the packets in the file may differ. B_OK when they are the same,
 // B_MISMATCHED_VALUES when they differ, or why one of them cannot be read.
 status_t CompareAudioData(const entry_ref* original, const entry_ref* copy);
+// The same with the original read from `original_fd`, for a file no one else may open meanwhile.
+status_t CompareAudioDataOf(int original_fd, const entry_ref* original, const entry_ref* copy);
 
 }  // namespace platform

@@ -110,13 +110,16 @@ status_t WriteAcidTempo(const std::string& path, float tempo, uint32 beats) {
   status_t status = FindAcidChunk(fd, &layout);
   if (status == B_OK && layout.acid >= 0) {
     unsigned char bytes[4];
-    PutLe32(bytes, beats);
-    status = WriteAll(fd, bytes, 4, layout.acid + kBeatsAt);
+    // No bar count known: the loop's beats stay as they are.
+    if (beats != 0) {
+      PutLe32(bytes, beats);
+      status = WriteAll(fd, bytes, 4, layout.acid + kBeatsAt);
+    }
     PutLe32(bytes, FloatBits(tempo));
     if (status == B_OK) status = WriteAll(fd, bytes, 4, layout.acid + kTempoAt);
   } else if (status == B_OK && !layout.whole) {
     // A chunk that runs past the end, or bytes after the last one: a damaged file.
-    status = B_BAD_TYPE;
+    status = B_DAMAGED_CHUNKS;
   } else if (status == B_OK) {
     // A chunk starts on an even offset: a last chunk of odd size gets its pad byte first.
     off_t at = layout.file_size + (layout.file_size & 1);

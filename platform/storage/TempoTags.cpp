@@ -16,9 +16,13 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/media/AudioSpan.h"
 #include "platform/media/SameAudio.h"
+#include "platform/media/SameTags.h"
 #include "platform/storage/AcidChunk.h"
 #include "platform/storage/Entry.h"
+#include "platform/storage/Leftovers.h"
+#include "platform/storage/SameBytes.h"
 
 namespace platform {
 namespace {
@@ -82,6 +86,15 @@ void SetMp4(TagLib::MP4::Tag* tag, float tempo) { tag->setItem(kMp4Tempo, TagLib
 
 status_t Saved(bool saved) { return saved ? B_OK : B_IO_ERROR; }
 
+// The version the file's ID3v2 tag has, which it keeps: older players read 2.3 better than 2.4.
+// A new tag is 2.4. The tag library writes no 2.2.
+status_t KeptVersion(bool had_tag, const TagLib::ID3v2::Tag* tag, TagLib::ID3v2::Version* version) {
+  unsigned major = had_tag ? tag->header()->majorVersion() : 4;
+  if (major < 3) return B_OLD_ID3_VERSION;
+  *version = major == 3 ? TagLib::ID3v2::v3 : TagLib::ID3v2::v4;
+  return B_OK;
+}
+
 }  // namespace
 
 std::vector<StoredTempo> ReadTempoTags(const std::string& path, TagFormat format) {
@@ -139,25 +152,32 @@ status_t WriteTempoTags(const std::string& path, TagFormat format, float tempo, 
     case TagFormat::kMp3: {
       TagLib::MPEG::File file(name, false);
       if (!file.isValid()) return B_MEDIA_NO_HANDLER;
-      SetId3(file.ID3v2Tag(true), tempo);
+      bool had_tag = file.hasID3v2Tag();
+      TagLib::ID3v2::Version version;
+      if (status_t status = KeptVersion(had_tag, file.ID3v2Tag(true), &version); status != B_OK) return status;
+      SetId3(file.ID3v2Tag(), tempo);
       // Only the ID3v2 tag is written; an ID3v1 or APE tag the file has stays as it is.
-      return Saved(file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v4,
-                             TagLib::File::DoNotDuplicate));
+      return Saved(
+          file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, version, TagLib::File::DoNotDuplicate));
     }
     case TagFormat::kWav: {
       {
         TagLib::RIFF::WAV::File file(name, false);
         if (!file.isValid()) return B_MEDIA_NO_HANDLER;
+        TagLib::ID3v2::Version version;
+        if (status_t status = KeptVersion(file.hasID3v2Tag(), file.ID3v2Tag(), &version); status != B_OK) return status;
         SetId3(file.ID3v2Tag(), tempo);
-        if (!file.save(TagLib::RIFF::WAV::File::ID3v2, TagLib::File::StripNone)) return B_IO_ERROR;
+        if (!file.save(TagLib::RIFF::WAV::File::ID3v2, TagLib::File::StripNone, version)) return B_IO_ERROR;
       }
       return WriteAcidTempo(path, tempo, beats);
     }
     case TagFormat::kAiff: {
       TagLib::RIFF::AIFF::File file(name, false);
       if (!file.isValid()) return B_MEDIA_NO_HANDLER;
+      TagLib::ID3v2::Version version;
+      if (status_t status = KeptVersion(file.hasID3v2Tag(), file.tag(), &version); status != B_OK) return status;
       SetId3(file.tag(), tempo);
-      return Saved(file.save());
+      return Saved(file.save(version));
     }
     case TagFormat::kFlac: {
       TagLib::FLAC::File file(name, false);
@@ -190,21 +210,40 @@ status_t WriteTempoTags(const std::string& path, TagFormat format, float tempo, 
 }
 
 status_t WriteTempoTagsSafely(const entry_ref* ref, const FileIdentity& opened, float tempo, uint32 beats,
-                              bool* rounded) {
+                              bool* rounded, const TempoWriteControl& control) {
+  const std::string path = ref->Path();
+  RecoverInterruptedWrites(path);
   // The format of a file that is gone, or no longer the one opened, is no matter.
-  status_t refusal = RewriteRefusal(ref->Path(), opened);
+  status_t refusal = RewriteRefusal(path, opened);
   if (refusal != B_OK) return refusal;
   TagFormat format = TagFormatOf(ref);
   if (format == TagFormat::kNone) return B_NO_TEMPO_TAG;
-  auto edit = [&](const std::string& copy) -> status_t { return WriteTempoTags(copy, format, tempo, beats, rounded); };
-  auto check = [&](const std::string&, const std::string& copy) -> status_t {
+  RewriteSteps steps;
+  // Headers the tag library would mangle are refused before it reads them.
+  if ((refusal = FindAudioSpan(path, format, &steps.audio_from, &steps.audio_to)) != B_OK) return refusal;
+  steps.tags_before_audio = format == TagFormat::kMp3 || format == TagFormat::kFlac;
+  steps.edit = [&](const std::string& copy) { return WriteTempoTags(copy, format, tempo, beats, rounded); };
+  steps.check_tags = [&](int original, const std::string& copy) -> status_t {
+    entry_ref copied;
+    status_t status = get_ref_for_path(copy.c_str(), &copied);
+    return status == B_OK ? CompareOtherTags(original, ref, &copied) : status;
+  };
+  // The audio bytes, where the headers say where they are, else every packet.
+  steps.check_audio = [&](int original, const std::string& copy) -> status_t {
     entry_ref copied;
     status_t status = get_ref_for_path(copy.c_str(), &copied);
     if (status != B_OK) return status;
     if (TagFormatOf(&copied) != format) return B_MISMATCHED_VALUES;
-    return CompareAudioData(ref, &copied);
+    off_t from = 0, to = 0;
+    if (steps.audio_to > steps.audio_from && FindAudioSpan(copy, format, &from, &to) == B_OK &&
+        to - from == steps.audio_to - steps.audio_from)
+      return CompareBytes(original, steps.audio_from, copy, from, to - from);
+    return CompareAudioDataOf(original, ref, &copied);
   };
-  return RewriteFile(ref->Path(), opened, edit, check);
+  steps.cancel = control.cancel;
+  steps.progress = control.progress;
+  steps.stage = control.stage;
+  return RewriteFile(path, opened, steps);
 }
 
 }  // namespace platform

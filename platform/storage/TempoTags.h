@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,25 @@ std::vector<StoredTempo> ReadTempoTags(const std::string& path, TagFormat format
 
 // Sets the tempo in every tempo tag the format has, in place. The ID3 and MP4 tags hold whole
 // numbers and get the tempo rounded (`rounded` tells), the Vorbis comment and the acid chunk
-// keep two decimals; the acid chunk also gets the loop's beats.
+// keep two decimals; the acid chunk also gets the loop's beats, unless `beats` is 0 (not known),
+// which keeps the ones it has. An ID3v2 tag keeps its version (2.3 or 2.4); B_OLD_ID3_VERSION
+// for a 2.2 tag, which the tag library cannot write.
 status_t WriteTempoTags(const std::string& path, TagFormat format, float tempo, uint32 beats, bool* rounded);
 
-// Writes the tags of the file through a checked copy (RewriteFile): the copy must read as the
-// same format and hold the same audio data. B_NO_TEMPO_TAG for a format without one.
+// What a write may be told and tell on the way; all optional.
+struct TempoWriteControl {
+  // Set to stop the write before it has replaced anything (B_CANCELED).
+  const std::atomic<bool>* cancel = nullptr;
+  std::function<void(float done)> progress;
+  RewriteStageHook stage;
+};
+
+// Writes the tags of the file safely (RewriteFile), in place where the tag has room: the edited
+// copy must read as the same format, hold the same other tags as FFmpeg reads them
+// (B_TAGS_WOULD_CHANGE) and, when the whole file is rewritten, the same audio data. Leftovers of
+// an interrupted write are dealt with first. B_NO_TEMPO_TAG for a format without a tempo tag;
+// files the tag library cannot rewrite are refused with their reason (FindAudioSpan).
 status_t WriteTempoTagsSafely(const entry_ref* ref, const FileIdentity& opened, float tempo, uint32 beats,
-                              bool* rounded);
+                              bool* rounded, const TempoWriteControl& control = {});
 
 }  // namespace platform

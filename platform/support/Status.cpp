@@ -40,6 +40,28 @@ const char* StatusText(status_t status) {
       return "audio would change";
     case B_NO_TEMPO_TAG:
       return "format has no tempo tag";
+    case B_FILE_IN_USE:
+      return "file in use by another program";
+    case B_OTHER_LINKS:
+      return "no room in the tag, and a new file would split the file's hard links";
+    case B_OWNER_NOT_KEPT:
+      return "no room in the tag, and a new file could not keep the file's owner";
+    case B_TAGS_WOULD_CHANGE:
+      return "the file's other tags would be lost";
+    case B_RF64_FILE:
+      return "RF64 file: its tags cannot be rewritten";
+    case B_WAV_OVER_4GB:
+      return "WAV over 4 GiB: its tags cannot be rewritten";
+    case B_OLD_ID3_VERSION:
+      return "ID3v2.2 tag: it cannot be rewritten";
+    case B_NAME_TOO_LONG:
+      return "name too long";
+    case B_SIZE_LIMIT:
+      return "file size limit reached";
+    case B_STICKY_FOLDER:
+      return "no room in the tag, and the folder lets only the file's owner replace it";
+    case B_DAMAGED_CHUNKS:
+      return "WAV chunks do not fill the file";
     case B_NAME_NOT_FOUND:
       return "name not found";
     case B_BAD_VALUE:
@@ -71,8 +93,12 @@ status_t StatusFromErrno(int error) {
     case ELOOP:
       return B_LINK_LIMIT;
     case EINVAL:
-    case ENAMETOOLONG:
       return B_BAD_VALUE;
+    case ENAMETOOLONG:
+      return B_NAME_TOO_LONG;
+    case EFBIG:
+      return B_SIZE_LIMIT;
+
     default:
       return B_IO_ERROR;
   }

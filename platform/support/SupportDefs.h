@@ -38,6 +38,17 @@ enum : status_t {
   B_NOT_ALLOWED = -20,
   B_MISMATCHED_VALUES = -21,
   B_NO_TEMPO_TAG = -22,
+  B_FILE_IN_USE = -23,
+  B_OTHER_LINKS = -24,
+  B_OWNER_NOT_KEPT = -25,
+  B_TAGS_WOULD_CHANGE = -26,
+  B_RF64_FILE = -27,
+  B_WAV_OVER_4GB = -28,
+  B_OLD_ID3_VERSION = -29,
+  B_NAME_TOO_LONG = -30,
+  B_SIZE_LIMIT = -31,
+  B_STICKY_FOLDER = -32,
+  B_DAMAGED_CHUNKS = -33,
 };
 
 using type_code = uint32;

@@ -371,6 +371,28 @@ TEST_F(TempoToolTest, InterruptedWriteFinishesAndLeavesNoCopy) {
   EXPECT_EQ(DecodedMd5(file), audio);
 }
 
+// Killed during a write (SIGKILL leaves the copy in the making beside the file), the next run
+// that reads the file removes the leftover before it reads the file, which is as it was.
+TEST_F(TempoToolTest, KilledWriteIsCleanedUpByTheNextRun) {
+  const std::string file = MakeLongLoop(Path("loop120.wav"), scratch_.Path("long.wav"));
+  const std::string bytes = FileBytes(file);
+  StartedTool tool(TEMPORI_TEMPO_TOOL, {"--write", file});
+  ASSERT_GT(tool.Pid(), 0);
+  bool caught = false;
+  while (!caught && waitpid(tool.Pid(), nullptr, WNOHANG) == 0) {
+    for (const std::string& name : Names(scratch_.Path()))
+      if (name.starts_with(".long.wav.")) caught = kill(tool.Pid(), SIGKILL) == 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  ASSERT_TRUE(caught) << "the copy was never seen";
+  EXPECT_EQ(tool.Wait().status, 128 + SIGKILL);
+  ASSERT_GT(Names(scratch_.Path()).size(), 1u) << "the kill left nothing to clean up";
+  const ToolRun run = Tempo({"--tsv", file});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Names(scratch_.Path()), std::vector<std::string>{"long.wav"});
+  EXPECT_EQ(FileBytes(file), bytes);
+}
+
 // Stopped while it reads, the tool writes nothing and prints nothing more.
 TEST_F(TempoToolTest, InterruptedReadingWritesNothing) {
   const std::string file = MakeLongLoop(Path("loop120.wav"), scratch_.Path("long.wav"));

@@ -29,33 +29,12 @@
 namespace fs = std::filesystem;
 using platform::TagFormat;
 
-extern char** environ;
-
 namespace {
 
 entry_ref RefFor(const std::string& path) {
   entry_ref ref;
   EXPECT_EQ(get_ref_for_path(path.c_str(), &ref), B_OK) << path;
   return ref;
-}
-
-// What a program prints, run without a shell.
-std::string Output(std::vector<std::string> words) {
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  std::string out_path = fs::temp_directory_path() / ("tempori-out-" + std::to_string(getpid()));
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  int status = 0;
-  if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(child, &status, 0);
-  posix_spawn_file_actions_destroy(&actions);
-  std::string out = FileBytes(out_path);
-  fs::remove(out_path);
-  return out;
 }
 
 // The tempo tag as ffprobe reads it, from the container's or the stream's tags.
@@ -72,11 +51,6 @@ std::string ProbedTempo(const std::string& path) {
     }
   }
   return "<none>";
-}
-
-// The decoded audio's checksum.
-std::string DecodedMd5(const std::string& path) {
-  return Output({"ffmpeg", "-nostdin", "-v", "error", "-i", path, "-map", "0:a", "-f", "md5", "-"});
 }
 
 // The bytes of the first chunk with this id of a RIFF (little-endian sizes) or IFF file.
@@ -262,11 +236,19 @@ TEST_F(TempoTagsTest, ACopyWhoseAudioChangedNeverReplacesTheOriginal) {
     WriteFile(copy, content);
     return status_t(B_OK);
   };
-  auto check = [&](const std::string&, const std::string& copy) {
+  // The file itself is held while it is rewritten: the check compares with a copy made before.
+  TempDir elsewhere;
+  WriteFile(elsewhere.Path("reference.wav"), bytes);
+  entry_ref reference = RefFor(elsewhere.Path("reference.wav"));
+  auto check = [&](int, const std::string& copy) {
     entry_ref copied = RefFor(copy);
-    return platform::CompareAudioData(&ref, &copied);
+    return platform::CompareAudioData(&reference, &copied);
   };
-  EXPECT_EQ(platform::RewriteFile(path, opened, spoil, check), B_MISMATCHED_VALUES);
+  platform::RewriteSteps steps;
+  steps.edit = spoil;
+  steps.check_tags = [](int, const std::string&) { return status_t(B_OK); };
+  steps.check_audio = check;
+  EXPECT_EQ(platform::RewriteFile(path, opened, steps), B_MISMATCHED_VALUES);
   EXPECT_EQ(FileBytes(path), bytes);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 2);
 }
@@ -339,12 +321,18 @@ TEST_F(TempoTagsTest, TheAcidChunkIsAddedOnceAfterAnOddChunkAndFixesTheRiffSize)
   EXPECT_EQ(FileBytes(path).size(), added.size());
   ASSERT_EQ(platform::ReadAcidTempo(path, &tempo), B_OK);
   EXPECT_EQ(tempo, 97.25f);
+  EXPECT_EQ(uint8_t(ChunkBytes(path, "acid", false)[12]), 8);
+  // No bar count known: the beats stay.
+  ASSERT_EQ(platform::WriteAcidTempo(path, 96, 0), B_OK);
+  EXPECT_EQ(uint8_t(ChunkBytes(path, "acid", false)[12]), 8);
+  ASSERT_EQ(platform::ReadAcidTempo(path, &tempo), B_OK);
+  EXPECT_EQ(tempo, 96);
   EXPECT_NE(DecodedMd5(path), "");
 
   // Cut short, the file's last chunk runs past its end: a chunk added there would be lost in it.
   std::string cut = FileBytes(path).substr(0, 200);
   WriteFile(path, cut);
-  EXPECT_EQ(platform::WriteAcidTempo(path, 1, 1), B_BAD_TYPE);
+  EXPECT_EQ(platform::WriteAcidTempo(path, 1, 1), B_DAMAGED_CHUNKS);
   EXPECT_EQ(FileBytes(path), cut);
 
   std::string text = dir_.Path("text.wav");

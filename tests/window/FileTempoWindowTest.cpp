@@ -1,8 +1,12 @@
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "platform/app/AppDefs.h"
 #include "platform/app/BackgroundJob.h"
@@ -10,6 +14,7 @@
 #include "platform/interface/StatusBar.h"
 #include "platform/interface/StringView.h"
 #include "platform/storage/Entry.h"
+#include "platform/storage/TempoTags.h"
 #include "tests/fixtures/BeatAudio.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/window/WindowFixture.h"
@@ -20,6 +25,10 @@ namespace {
 
 constexpr const char* kReading = "Reading the file...";
 constexpr const char* kDetecting = "Detecting the tempo...";
+constexpr const char* kWritingTag = "Writing the tag...";
+constexpr const char* kWritingAttribute = "Writing the attribute...";
+constexpr rgb_color kBlack = {0, 0, 0, 255};
+constexpr rgb_color kRed = {200, 0, 0, 255};
 
 // The window on File Tempo Calc, with files made for each test.
 class FileTempoTest : public WindowFixture {
@@ -68,8 +77,18 @@ class FileTempoTest : public WindowFixture {
     Post(WithFile(FourCC("ftfl"), path));
     WaitForDetection();
   }
-  bool Busy() const { return Line("FileTempoStatusString") == kReading || Line("FileTempoStatusString") == kDetecting; }
-  // The reading and the detection run on threads of their own; their results come as messages.
+  bool Busy() const {
+    std::string status = Line("FileTempoStatusString");
+    return status == kReading || status == kDetecting || status == kWritingTag || status == kWritingAttribute;
+  }
+  // Pressed, and the write waited for.
+  void Write(const char* button) const {
+    Click(button);
+    WaitForDetection();
+  }
+  rgb_color StatusColor() const { return window_->FindView("FileTempoStatusString")->HighColor(); }
+  // The reading, the detection and the writes run on threads of their own; their results come
+  // as messages.
   void WaitForDetection() const {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (Busy() && std::chrono::steady_clock::now() < deadline) {
@@ -138,7 +157,7 @@ TEST_F(FileTempoTest, WriteAttributeStoresTheLoopTempoAsLoopSampleDoes) {
   std::string before = FileBytes(path);
   Open(path);
   Enter("FileTempoBpmTextControl", "127.5");
-  Click("FileTempoWriteAttributeButton");
+  Write("FileTempoWriteAttributeButton");
   EXPECT_EQ(RawAttribute(path, "user.BPM"), FloatBytes(127.5f));
   EXPECT_EQ(RawAttribute(path, "user.BPM.type"), "FLOT");
   EXPECT_EQ(Line("FileTempoStatusString"), "Attribute written: 127.50");
@@ -148,7 +167,7 @@ TEST_F(FileTempoTest, WriteAttributeStoresTheLoopTempoAsLoopSampleDoes) {
   // Another file moved into its place is not written to.
   std::string other = Loop(90, 1, "other.wav");
   fs::rename(other, path);
-  Click("FileTempoWriteAttributeButton");
+  Write("FileTempoWriteAttributeButton");
   EXPECT_EQ(RawAttribute(path, "user.BPM"), "<none>");
   EXPECT_EQ(Line("FileTempoStatusString"), "Not written: file not found");
 }
@@ -156,15 +175,109 @@ TEST_F(FileTempoTest, WriteAttributeStoresTheLoopTempoAsLoopSampleDoes) {
 TEST_F(FileTempoTest, WriteTagPutsTheTempoIntoTheWavTagsAndKeepsTheAttribute) {
   std::string path = Loop(128, 4);
   Open(path);
-  Click("FileTempoWriteAttributeButton");
-  Click("FileTempoWriteTagButton");
+  Write("FileTempoWriteAttributeButton");
+  Write("FileTempoWriteTagButton");
   EXPECT_EQ(Line("FileTempoStatusString"), "Tag written: 128.00 (128 in the whole-number tag)");
   EXPECT_EQ(Line("FileTempoStoredString"), "Stored: user.BPM 128.00, ID3 TBPM 128.00, acid 128.00");
   EXPECT_EQ(RawAttribute(path, "user.BPM"), FloatBytes(128));
   // Written again, the tag is replaced rather than added.
   Enter("FileTempoBpmTextControl", "127.25");
-  Click("FileTempoWriteTagButton");
+  Write("FileTempoWriteTagButton");
   EXPECT_EQ(Line("FileTempoStoredString"), "Stored: user.BPM 128.00, ID3 TBPM 127.00, acid 127.25");
+}
+
+// Progress and success in the panel's own black, refusals in red.
+TEST_F(FileTempoTest, WritesRunOffTheWindowsThreadAndSayWhenDoneInTheRightColour) {
+  std::string path = Loop(128, 4);
+  Open(path);
+  window_->PostMessage(ButtonCode("FileTempoWriteTagButton"));
+  ASSERT_TRUE(RunOneMessage());
+  EXPECT_EQ(Line("FileTempoStatusString"), kWritingTag);
+  EXPECT_EQ(StatusColor(), kBlack);
+  WaitForDetection();
+  EXPECT_EQ(Line("FileTempoStatusString"), "Tag written: 128.00 (128 in the whole-number tag)");
+  EXPECT_EQ(StatusColor(), kBlack);
+
+  window_->PostMessage(ButtonCode("FileTempoWriteAttributeButton"));
+  ASSERT_TRUE(RunOneMessage());
+  EXPECT_EQ(Line("FileTempoStatusString"), kWritingAttribute);
+  WaitForDetection();
+  EXPECT_EQ(Line("FileTempoStatusString"), "Attribute written: 128.00");
+  EXPECT_EQ(StatusColor(), kBlack);
+
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  Write("FileTempoWriteTagButton");
+  EXPECT_EQ(Line("FileTempoStatusString"), "Not written: file is read-only");
+  EXPECT_EQ(StatusColor(), kRed);
+  Open(path);
+  EXPECT_EQ(Line("FileTempoStatusString"), "");
+}
+
+// The file as it was, or as a write leaves it: the tags added after the old chunks.
+bool OldOrWritten(const std::string& path, const std::string& before) {
+  std::string after = FileBytes(path);
+  return after == before || (after.size() > before.size() && after.compare(8, before.size() - 8, before, 8) == 0);
+}
+
+std::vector<std::string> Leftovers(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().find(".tempori-") != std::string::npos) found.push_back(entry.path());
+  return found;
+}
+
+// Another file opened, or the window closed, while a write runs: the write stops, and the file
+// is the old or the new one, with nothing left beside it.
+TEST_F(FileTempoTest, AWriteStopsWhenAnotherFileIsOpenedOrTheWindowCloses) {
+  std::string first = Loop(128, 64, "long.wav");
+  std::string second = Loop(128, 4, "second.wav");
+  const std::string first_bytes = FileBytes(first);
+  const std::string second_bytes = FileBytes(second);
+  Open(first);
+  window_->PostMessage(ButtonCode("FileTempoWriteTagButton"));
+  Post(WithFile(FourCC("ftfl"), second));
+  WaitForDetection();
+  EXPECT_EQ(Line("FileTempoNameString"), "second.wav");
+  EXPECT_EQ(Line("FileTempoStatusString"), "");
+  EXPECT_TRUE(OldOrWritten(first, first_bytes));
+  EXPECT_TRUE(Leftovers(dir_.Path()).empty());
+
+  window_->PostMessage(ButtonCode("FileTempoWriteTagButton"));
+  ASSERT_TRUE(RunOneMessage());
+  window_->PostMessage(B_QUIT_REQUESTED);
+  RunUntilIdle();
+  EXPECT_TRUE(CalculatorWindows().empty());
+  EXPECT_TRUE(Leftovers(dir_.Path()).empty());
+  EXPECT_TRUE(OldOrWritten(second, second_bytes));
+}
+
+// A write killed after the file was written in place but before its journal went: opening the
+// file puts the old content back before anything reads it.
+TEST_F(FileTempoTest, AWriteCutShortIsUndoneWhenTheFileIsOpenedAgain) {
+  std::string path = Loop(128, 4);
+  Open(path);
+  Write("FileTempoWriteTagButton");
+  ASSERT_EQ(Line("FileTempoStatusString"), "Tag written: 128.00 (128 in the whole-number tag)");
+  const std::string bytes = FileBytes(path);
+  int result = InChild([&] {
+    platform::FileIdentity opened;
+    entry_ref ref;
+    if (platform::IdentifyFile(path, &opened) != B_OK || get_ref_for_path(path.c_str(), &ref) != B_OK) return 1;
+    platform::TempoWriteControl control;
+    control.stage = [](platform::RewriteStage stage) {
+      if (stage == platform::RewriteStage::kFileWritten) raise(SIGKILL);
+    };
+    bool rounded = false;
+    platform::WriteTempoTagsSafely(&ref, opened, 90, 0, &rounded, control);
+    return 2;
+  });
+  ASSERT_EQ(result, -SIGKILL);
+  ASSERT_TRUE(fs::exists(dir_.Path(".loop.wav.tempori-journal")));
+  ASSERT_FALSE(FileBytes(path) == bytes);
+  Open(path);
+  EXPECT_EQ(Line("FileTempoStoredString"), "Stored: ID3 TBPM 128.00, acid 128.00");
+  EXPECT_TRUE(FileBytes(path) == bytes);
+  EXPECT_TRUE(Leftovers(dir_.Path()).empty());
 }
 
 TEST_F(FileTempoTest, ToLoopSampleImportsTheFileThereWithThisBarCount) {
@@ -205,9 +318,9 @@ TEST_F(FileTempoTest, SilenceNoiseAndWhatIsNoAudioSaySo) {
   EXPECT_EQ(Line("FileTempoStatusString"), "not an audio file");
   EXPECT_EQ(Line("FileTempoNameString"), "notes.wav");
   EXPECT_EQ(Line("FileTempoLengthString"), "");
-  Click("FileTempoWriteTagButton");
+  Write("FileTempoWriteTagButton");
   EXPECT_EQ(Line("FileTempoStatusString"), "No file to write to");
-  Click("FileTempoWriteAttributeButton");
+  Write("FileTempoWriteAttributeButton");
   EXPECT_EQ(Line("FileTempoStatusString"), "No file to write to");
   EXPECT_EQ(RawAttribute(text, "user.BPM"), "<none>");
 }
@@ -224,7 +337,7 @@ TEST_F(FileTempoTest, WithoutTheMediaModuleAFileSaysItIsNoAudioFile) {
   EXPECT_EQ(Line("FileTempoFormatString"), "");
   EXPECT_EQ(Line("FileTempoStoredString"), "");
   EXPECT_EQ(Text("FileTempoDetectedTextControl"), "");
-  Click("FileTempoWriteTagButton");
+  Write("FileTempoWriteTagButton");
   EXPECT_EQ(Line("FileTempoStatusString"), "No file to write to");
   UseMediaModule(TEMPORI_MEDIA_MODULE);
   Open(path);
