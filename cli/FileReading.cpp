@@ -22,7 +22,7 @@ status_t LengthOf(const entry_ref& ref, bigtime_t* microseconds) {
 
 }  // namespace
 
-FileReading ReadFile(const std::string& path, float low, float high, const std::atomic<bool>& cancel) {
+FileReading ReadFile(const std::string& path, float low, float high, float given_bpm, const std::atomic<bool>& cancel) {
   FileReading file;
   file.path = path;
   bigtime_t microseconds = 0;
@@ -33,6 +33,10 @@ FileReading ReadFile(const std::string& path, float low, float high, const std::
   if (file.status == B_OK) file.status = platform::IdentifyFile(file.ref.Path(), &file.identity);
   if (file.status != B_OK) return file;
   file.stored = audio::StoredTempos(file.ref);
+  if (given_bpm > 0) {
+    file.reading.bpm = given_bpm;
+    return file;
+  }
   audio::TempoAnalysis analysis;
   file.status = audio::AnalyseFileTempo(&file.ref, cancel, &analysis);
   if (file.status == B_OK) file.reading = audio::ReadTempo(analysis, low, high, microseconds);

@@ -24,7 +24,8 @@ struct FileReading {
 };
 
 // Reads the file's length, its stored tempos and its tempo inside [low, high], on the calling
-// thread; B_CANCELED as soon as `cancel` is set.
-FileReading ReadFile(const std::string& path, float low, float high, const std::atomic<bool>& cancel);
+// thread; B_CANCELED as soon as `cancel` is set. With a `given_bpm` above 0 nothing is detected:
+// the reading holds that tempo to write.
+FileReading ReadFile(const std::string& path, float low, float high, float given_bpm, const std::atomic<bool>& cancel);
 
 }  // namespace cli

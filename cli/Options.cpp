@@ -34,6 +34,13 @@ bool ReadRange(std::string_view text, Options* options) {
          options->low < options->high;
 }
 
+bool ReadBpm(std::string_view text, Options* options) {
+  double bpm = 0;
+  if (!ReadWhole(text, &bpm)) return false;
+  options->bpm = float(bpm);
+  return std::isfinite(options->bpm) && options->bpm > 0;
+}
+
 bool ReadJobs(std::string_view text, Options* options) {
   return ReadWhole(text, &options->jobs) && options->jobs >= 1 && options->jobs <= kMostJobs;
 }
@@ -53,12 +60,13 @@ bool TakeValue(std::string_view argument, std::string_view name, int argc, const
 }  // namespace
 
 const char* const kHelpText =
-    "Usage: tempori-tempo [--range LOW:HIGH] [--write | --attribute] [--jobs N] [--tsv] FILE...\n"
+    "Usage: tempori-tempo [--range LOW:HIGH] [--write | --attribute] [--bpm BPM] [--jobs N] [--tsv] FILE...\n"
     "Detects the tempo of each audio file and tells whether it is a loop of whole bars.\n"
     "\n"
     "  --range LOW:HIGH  fold the detected tempo into this range (default 70:180)\n"
     "  --write           write the BPM into the file's tempo tags\n"
     "  --attribute       write the BPM into the file's user.BPM attribute\n"
+    "  --bpm BPM         with --write or --attribute: write this tempo, detecting none\n"
     "  --jobs N          analyse N files at once (default: the number of cores)\n"
     "  --tsv             print a header and one tab-separated row per file:\n"
     "                    file, detected, kind, bars, bpm, stored\n"
@@ -97,6 +105,11 @@ Request ParseOptions(int argc, const char* const* argv, Options* options, std::s
         *error = "--range takes LOW:HIGH, two numbers above 0 with LOW below HIGH, such as 70:180";
         return Request::kUsageError;
       }
+    } else if (TakeValue(argument, "--bpm", argc, argv, &at, &value)) {
+      if (!ReadBpm(value, options)) {
+        *error = "--bpm takes a tempo above 0, such as 128 or 127.5";
+        return Request::kUsageError;
+      }
     } else if (TakeValue(argument, "--jobs", argc, argv, &at, &value)) {
       if (!ReadJobs(value, options)) {
         *error = "--jobs takes a whole number from 1 to " + std::to_string(kMostJobs);
@@ -112,6 +125,10 @@ Request ParseOptions(int argc, const char* const* argv, Options* options, std::s
     return Request::kUsageError;
   }
   options->write = write ? WriteTarget::kTag : attribute ? WriteTarget::kAttribute : WriteTarget::kNothing;
+  if (options->bpm > 0 && options->write == WriteTarget::kNothing) {
+    *error = "--bpm needs --write or --attribute";
+    return Request::kUsageError;
+  }
   if (options->files.empty()) {
     *error = "no file given";
     return Request::kUsageError;

@@ -12,6 +12,7 @@ struct Options {
   float low = 0;  // the tempo range the detected tempo is folded into
   float high = 0;
   WriteTarget write = WriteTarget::kNothing;
+  float bpm = 0;      // --bpm: the tempo to write, with nothing detected; 0 without it
   unsigned jobs = 0;  // files analysed at once
   bool tsv = false;
   std::vector<std::string> files;

@@ -67,7 +67,8 @@ std::string ReadableLine(const FileReading& file) {
   std::string line = OneLineName(file.path) + ": ";
   switch (reading.kind) {
     case audio::TempoKind::kNone:
-      line += "no beat found";
+      // With --bpm nothing is detected: the tempo is the one given.
+      line += reading.bpm > 0 ? "given " + TempoText(reading.bpm) + " BPM" : "no beat found";
       break;
     case audio::TempoKind::kLoop:
       line += "loop of " + std::to_string(reading.bars) + (reading.bars == 1 ? " bar" : " bars") + " at " +

@@ -27,7 +27,7 @@ bool ReadFiles(const cli::Options& options) {
   std::vector<cli::FileReading> files(options.files.size());
   bool all_done = true;
   auto read = [&](size_t i) {
-    files[i] = cli::ReadFile(options.files[i], options.low, options.high, cli::Interrupted());
+    files[i] = cli::ReadFile(options.files[i], options.low, options.high, options.bpm, cli::Interrupted());
   };
   auto show = [&](size_t i) {
     if (cli::Interrupted()) return;

@@ -298,6 +298,33 @@ TEST_F(TempoToolTest, WriteTagsTheBpm) {
 }
 
 // With --tsv the table stays six columns, and how each write went goes to standard error.
+// --bpm writes the tempo given, detecting nothing: also into a file without a beat, and a WAV
+// file's acid chunk keeps its beats.
+TEST_F(TempoToolTest, WriteTheBpmGiven) {
+  const std::string flac = CopyOf("loop96.flac");
+  const std::string loop = CopyOf("loop120.wav");
+  const std::string silence = CopyOf("silence.wav");
+  ASSERT_EQ(Tempo({"--write", loop}).status, 0);
+  ASSERT_EQ(AcidOf(loop).beats, 16u);
+  const ToolRun run = Tempo({"--write", "--bpm", "133.5", flac, loop, silence});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Split(run.out, '\n');
+  ASSERT_EQ(lines.size(), 3u) << run.out;
+  EXPECT_TRUE(lines[0].ends_with(": given 133.50 BPM; stored: none; tag written: 133.50")) << lines[0];
+  EXPECT_TRUE(lines[2].ends_with("; tag written: 133.50 (134 in the whole-number tag)")) << lines[2];
+  EXPECT_EQ(ProbedTag(flac, "BPM"), "133.50\n");
+  EXPECT_EQ(Printed({"mediainfo", "--Inform=General;%BPM%", loop}), "134\n");
+  EXPECT_EQ(AcidOf(loop).beats, 16u);
+  EXPECT_EQ(AcidOf(loop).tempo, 133.5f);
+  const ToolRun table = Tempo({"--tsv", "--attribute", "--bpm=90", silence});
+  EXPECT_EQ(table.status, 0) << table.err;
+  const auto rows = Rows(table.out);
+  ASSERT_EQ(rows.size(), 2u) << table.out;
+  EXPECT_EQ(rows[1][1], "---");
+  EXPECT_EQ(rows[1][4], "90.00");
+  EXPECT_EQ(table.err, "tempori-tempo: " + silence + ": attribute written: 90.00\n");
+}
+
 TEST_F(TempoToolTest, WriteResultsBesideTheTable) {
   const std::string flac = CopyOf("loop96.flac");
   const std::string text = CopyOf("notes.txt");
@@ -434,7 +461,11 @@ TEST_F(TempoToolTest, UsageErrors) {
       {{"--jobs", "-1", file}, jobs.c_str()},
       {{"--jobs=1025", file}, jobs.c_str()},
       {{"--write", "--attribute", file}, "--write and --attribute cannot be given together"},
-      {{"--bpm", file}, "unknown option --bpm"},
+      {{"--bpm", "128", file}, "--bpm needs --write or --attribute"},
+      {{"--write", "--bpm", "0", file}, "--bpm takes a tempo above 0, such as 128 or 127.5"},
+      {{"--write", "--bpm", "12,5", file}, "--bpm takes a tempo above 0, such as 128 or 127.5"},
+      {{"--write", "--bpm=abc", file}, "--bpm takes a tempo above 0, such as 128 or 127.5"},
+      {{"--write", file, "--bpm"}, "--bpm takes a tempo above 0, such as 128 or 127.5"},
       {{"-w", file}, "unknown option -w"},
   };
   for (const UsageCase& c : cases) {
@@ -460,9 +491,9 @@ TEST_F(TempoToolTest, HelpAndVersion) {
   const ToolRun help = Tempo({Path("loop120.wav"), "--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with(
-      "Usage: tempori-tempo [--range LOW:HIGH] [--write | --attribute] [--jobs N] [--tsv] FILE...\n"))
+      "Usage: tempori-tempo [--range LOW:HIGH] [--write | --attribute] [--bpm BPM] [--jobs N] [--tsv] FILE...\n"))
       << help.out;
-  for (const char* option : {"--range", "--write", "--attribute", "--jobs", "--tsv", "Exit status"})
+  for (const char* option : {"--range", "--write", "--attribute", "--bpm", "--jobs", "--tsv", "Exit status"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   const ToolRun version = Tempo({"--version"});
   EXPECT_EQ(version.status, 0);
