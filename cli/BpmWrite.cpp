@@ -8,7 +8,7 @@
 
 namespace cli {
 
-bool WriteBpm(FileReading* file, WriteTarget target, std::string* report) {
+bool WriteBpm(audio::FileReading* file, WriteTarget target, std::string* report) {
   const float bpm = file->reading.bpm;
   if (!(bpm > 0)) {
     *report = "not written: no tempo to write";

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "cli/FileReading.h"
+#include "audio/FileReading.h"
 #include "cli/Options.h"
 
 namespace cli {
 
 // Writes the file's BPM as Write Tag or Write Attribute does; true when it was written. `report`
 // tells the result in a few words: "tag written: 120.00", "not written: file is read-only".
-bool WriteBpm(FileReading* file, WriteTarget target, std::string* report);
+bool WriteBpm(audio::FileReading* file, WriteTarget target, std::string* report);
 
 }  // namespace cli

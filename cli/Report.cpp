@@ -21,7 +21,7 @@ const char* KindName(audio::TempoKind kind) {
 std::string TempoText(float tempo) { return tempo > 0 ? calc::RealText(tempo) : calc::kNoValueText; }
 
 // Each stored tempo as SOURCE, the separator and its value, joined by `between`.
-std::string StoredText(const FileReading& file, const char* separator, const char* between) {
+std::string StoredText(const audio::FileReading& file, const char* separator, const char* between) {
   std::string text;
   for (const platform::StoredTempo& stored : file.stored)
     text += (text.empty() ? "" : between) + std::string(stored.source) + separator + calc::RealText(stored.tempo);
@@ -55,14 +55,14 @@ std::string OneLineName(const std::string& path) {
   return name;
 }
 
-std::string TsvRow(const FileReading& file) {
+std::string TsvRow(const audio::FileReading& file) {
   const audio::TempoReading& reading = file.reading;
   const std::string bars = reading.kind == audio::TempoKind::kLoop ? std::to_string(reading.bars) : "";
   return OneLineName(file.path) + '\t' + TempoText(reading.detected) + '\t' + KindName(reading.kind) + '\t' + bars +
          '\t' + TempoText(reading.bpm) + '\t' + StoredText(file, "=", ",") + '\n';
 }
 
-std::string ReadableLine(const FileReading& file) {
+std::string ReadableLine(const audio::FileReading& file) {
   const audio::TempoReading& reading = file.reading;
   std::string line = OneLineName(file.path) + ": ";
   switch (reading.kind) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/FileReading.h"
+#include "audio/FileReading.h"
 
 namespace cli {
 
@@ -12,10 +12,10 @@ std::string OneLineName(const std::string& path);
 
 // The --tsv table: its header line, and the row of a file that was read; each ends in a newline.
 extern const char* const kTsvHeader;
-std::string TsvRow(const FileReading& file);
+std::string TsvRow(const audio::FileReading& file);
 
 // The line of a file that was read, without its newline, such as
 // "loop.wav: loop of 4 bars at 120.00 BPM (detected 120.00); stored: user.BPM 120.00".
-std::string ReadableLine(const FileReading& file);
+std::string ReadableLine(const audio::FileReading& file);
 
 }  // namespace cli

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/BpmWrite.h"
-#include "cli/FileReading.h"
+#include "audio/FileReading.h"
 #include "cli/Interruption.h"
 #include "cli/Options.h"
 #include "cli/OrderedJobs.h"
@@ -24,14 +24,14 @@ void Complain(const std::string& name, const std::string& what) {
 // Each file read on a thread of the pool, then printed (and written) in the order given, until
 // an interruption; true when every one was read, and written where asked.
 bool ReadFiles(const cli::Options& options) {
-  std::vector<cli::FileReading> files(options.files.size());
+  std::vector<audio::FileReading> files(options.files.size());
   bool all_done = true;
   auto read = [&](size_t i) {
-    files[i] = cli::ReadFile(options.files[i], options.low, options.high, options.bpm, cli::Interrupted());
+    files[i] = audio::ReadFile(options.files[i], options.low, options.high, options.bpm, cli::Interrupted());
   };
   auto show = [&](size_t i) {
     if (cli::Interrupted()) return;
-    cli::FileReading& file = files[i];
+    audio::FileReading& file = files[i];
     if (file.status != B_OK) {
       Complain(file.path, StatusText(file.status));
       all_done = false;

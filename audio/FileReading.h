@@ -10,16 +10,16 @@
 #include "platform/storage/TempoTags.h"
 #include "platform/support/SupportDefs.h"
 
-namespace cli {
+namespace audio {
 
-// What one file named on the command line gave: the tempo reading as File Tempo Calc shows it,
+// What one file gave: the tempo reading as File Tempo Calc shows it,
 // and the tempos the file held when it was read.
 struct FileReading {
   std::string path;             // as given
   status_t status = B_NO_INIT;  // B_OK, or why the file could not be read
   entry_ref ref;
   platform::FileIdentity identity;  // the file as it was read, for a later write
-  audio::TempoReading reading;
+  TempoReading reading;
   std::vector<platform::StoredTempo> stored;
 };
 
@@ -28,4 +28,4 @@ struct FileReading {
 // the reading holds that tempo to write.
 FileReading ReadFile(const std::string& path, float low, float high, float given_bpm, const std::atomic<bool>& cancel);
 
-}  // namespace cli
+}  // namespace audio

@@ -1,4 +1,4 @@
-#include "cli/FileReading.h"
+#include "audio/FileReading.h"
 
 #include "audio/FileTempo.h"
 #include "audio/TempoStore.h"
@@ -6,14 +6,14 @@
 #include "platform/media/MediaFile.h"
 #include "platform/storage/Leftovers.h"
 
-namespace cli {
+namespace audio {
 namespace {
 
 // The exact length of the file's tempo track in microseconds.
 status_t LengthOf(const entry_ref& ref, bigtime_t* microseconds) {
   BMediaFile file(&ref);
   status_t status = B_OK;
-  BMediaTrack* track = audio::TempoTrack(file, &status);
+  BMediaTrack* track = TempoTrack(file, &status);
   if (track == nullptr) return status;
   *microseconds = track->Duration();
   file.ReleaseTrack(track);
@@ -32,15 +32,15 @@ FileReading ReadFile(const std::string& path, float low, float high, float given
   if (file.status == B_OK) file.status = LengthOf(file.ref, &microseconds);
   if (file.status == B_OK) file.status = platform::IdentifyFile(file.ref.Path(), &file.identity);
   if (file.status != B_OK) return file;
-  file.stored = audio::StoredTempos(file.ref);
+  file.stored = StoredTempos(file.ref);
   if (given_bpm > 0) {
     file.reading.bpm = given_bpm;
     return file;
   }
-  audio::TempoAnalysis analysis;
-  file.status = audio::AnalyseFileTempo(&file.ref, cancel, &analysis);
-  if (file.status == B_OK) file.reading = audio::ReadTempo(analysis, low, high, microseconds);
+  TempoAnalysis analysis;
+  file.status = AnalyseFileTempo(&file.ref, cancel, &analysis);
+  if (file.status == B_OK) file.reading = ReadTempo(analysis, low, high, microseconds);
   return file;
 }
 
-}  // namespace cli
+}  // namespace audio
