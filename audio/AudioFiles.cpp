@@ -11,8 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 
 bool HasAudioEnding(const fs::path& path) {
-  static const char* const kEndings[] = {".wav", ".wave", ".w64", ".aif", ".aiff", ".aifc", ".flac", ".mp3",
-                                         ".ogg", ".oga",  ".opus", ".m4a", ".mp4", ".aac", ".wma", ".ac3"};
+  static const char* const kEndings[] = {".wav", ".wave", ".w64",  ".aif", ".aiff", ".aifc", ".flac", ".mp3",
+                                         ".ogg", ".oga",  ".opus", ".m4a", ".mp4",  ".aac",  ".wma",  ".ac3"};
   std::string ending = path.extension().string();
   std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return std::tolower(c); });
   return std::find(std::begin(kEndings), std::end(kEndings), ending) != std::end(kEndings);

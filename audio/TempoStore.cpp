@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "calc/NumberText.h"
 #include "platform/media/TagFormat.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/File.h"
@@ -49,6 +50,13 @@ status_t WriteTempoAttribute(const entry_ref& ref, platform::FileIdentity* opene
   // The attribute changes the file's status time; a file otherwise as it was stays writable.
   if (status == B_OK && now == *opened) platform::IdentifyFile(ref.Path(), opened);
   return status;
+}
+
+std::string StoredTemposText(const std::vector<platform::StoredTempo>& stored) {
+  std::string text;
+  for (const platform::StoredTempo& tempo : stored)
+    text += (text.empty() ? "" : ", ") + std::string(tempo.source) + " " + calc::RealText(tempo.tempo);
+  return text;
 }
 
 }  // namespace audio

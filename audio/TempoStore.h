@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/storage/SafeRewrite.h"
@@ -16,6 +17,9 @@ namespace audio {
 // The tempos the file holds, each with its source: the attribute ("user.BPM") first, then the
 // tags of the file's format.
 std::vector<platform::StoredTempo> StoredTempos(const entry_ref& ref);
+
+// As File Tempo Calc shows them: "SOURCE TEMPO" joined by commas, empty for none.
+std::string StoredTemposText(const std::vector<platform::StoredTempo>& stored);
 
 // Write Tag: the tempo into every tempo tag of the file's format, safely (WriteTempoTagsSafely); a
 // loop's bars give the acid chunk its beats (0, for anything else, keeps the chunk's own).

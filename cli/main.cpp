@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/BpmWrite.h"
 #include "audio/FileReading.h"
+#include "cli/BpmWrite.h"
 #include "cli/Interruption.h"
 #include "cli/Options.h"
 #include "cli/OrderedJobs.h"

@@ -99,6 +99,7 @@ void MainMenuWindow::BuildFileTempoControls() {
                                             codes::kFileTempoWriteAttribute, BRect(150, 240, 270, 264));
   FileTempoToLoopButton =
       NewButton(panel, "FileTempoToLoopButton", "To Loop/Sample", codes::kFileTempoToLoop, BRect(280, 240, 405, 264));
+  BuildFileTempoList();
 }
 
 void MainMenuWindow::HandleFileTempo(BMessage* message) {
@@ -108,7 +109,7 @@ void MainMenuWindow::HandleFileTempo(BMessage* message) {
         BMessenger self(this);
         BMessage chosen(codes::kFileTempoFileChosen);
         FileTempoPanel =
-            std::make_unique<BFilePanel>(B_OPEN_PANEL, &self, nullptr, 0, false, &chosen, nullptr, false, true);
+            std::make_unique<BFilePanel>(B_OPEN_PANEL, &self, nullptr, 0, true, &chosen, nullptr, false, true);
       }
       FileTempoPanel->Show();
       return;
@@ -161,6 +162,9 @@ void MainMenuWindow::HandleFileTempo(BMessage* message) {
     case codes::kFileTempoToLoop:
       FileTempoToLoop();
       return;
+    default:
+      HandleFileTempoList(message);
+      return;
   }
 }
 
@@ -169,15 +173,13 @@ void MainMenuWindow::HandleFileTempo(BMessage* message) {
 void MainMenuWindow::FileTempoShown() {
   if (file_tempo_started_) return;
   file_tempo_started_ = true;
-  if (last_import_) ShowFileTempoFile(*last_import_);
+  if (!last_import_) return;
+  BMessage imported(codes::kFileTempoFileChosen);
+  imported.AddRef("refs", &*last_import_);
+  AddToFileTempoList(&imported);
 }
 
-void MainMenuWindow::OpenInFileTempo(const BMessage* message) {
-  entry_ref ref;
-  if (message->FindRef("refs", &ref) != B_OK) return;
-  file_tempo_started_ = true;
-  ShowFileTempoFile(ref);
-}
+void MainMenuWindow::OpenInFileTempo(const BMessage* message) { AddToFileTempoList(message); }
 
 // The file is read off the window's thread; the reading or detection of an earlier one stops.
 void MainMenuWindow::ShowFileTempoFile(const entry_ref& ref) {
@@ -246,12 +248,8 @@ void MainMenuWindow::FileTempoFileRead(const BMessage* message) {
 
 // Each with its source: our attribute first, then the tags of the file's format.
 void MainMenuWindow::ShowStoredTempos() {
-  std::string text;
-  auto add = [&text](const char* source, float tempo) {
-    text += (text.empty() ? "Stored: " : ", ") + std::string(source) + " " + calc::RealText(tempo);
-  };
-  for (const platform::StoredTempo& stored : audio::StoredTempos(*tempo_file_)) add(stored.source, stored.tempo);
-  FileTempoStoredString->SetText(text.empty() ? "Stored: none" : text.c_str());
+  const std::string text = audio::StoredTemposText(audio::StoredTempos(*tempo_file_));
+  FileTempoStoredString->SetText(text.empty() ? "Stored: none" : ("Stored: " + text).c_str());
 }
 
 void MainMenuWindow::DetectionProgress(const BMessage* message) {
@@ -372,6 +370,7 @@ void MainMenuWindow::TempoWritten(const BMessage* message) {
   status_t status = write->Status();
   if (status != B_OK) {
     ShowFileTempoStatus(std::string("Not written: ") + StatusText(status), true);
+    FileTempoRowWritten(*tempo_file_, std::string("Not written: ") + StatusText(status));
     return;
   }
   tempo_file_identity_ = write->Identity();
@@ -385,6 +384,7 @@ void MainMenuWindow::TempoWritten(const BMessage* message) {
   }
   ShowFileTempoStatus(written, false);
   ShowStoredTempos();
+  FileTempoRowWritten(*tempo_file_, "Written");
 }
 
 // Loop/Sample Calc with this bar count and this file, as if the user had typed the one and

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "audio/TempoDetection.h"
 #include "audio/TempoReading.h"
@@ -20,6 +22,7 @@
 #include "platform/storage/SafeRewrite.h"
 #include "window/AudioImport.h"
 #include "window/CodeIndex.h"
+#include "window/TempoQueue.h"
 #include "window/TempoWrite.h"
 #include "window/TwoInputModule.h"
 
@@ -27,6 +30,7 @@ class BButton;
 class BCheckBox;
 class BFile;
 class BFilePanel;
+class BListView;
 class BMenu;
 class BMenuBar;
 class BMenuField;
@@ -154,6 +158,16 @@ class MainMenuWindow : public BWindow {
   void TempoWritten(const BMessage* message);
   void ShowFileTempoStatus(const std::string& text, bool failed);
   void FileTempoToLoop();
+  void BuildFileTempoList();
+  void HandleFileTempoList(const BMessage* message);
+  void AddToFileTempoList(const BMessage* message);
+  void FileTempoRowStarted(const BMessage* message);
+  void FileTempoRowRead(const BMessage* message);
+  void FileTempoRowsChosen();
+  void RemoveFileTempoRows();
+  void ClearFileTempoList();
+  int32 FileTempoRowOf(int32 id) const;
+  void FileTempoRowWritten(const entry_ref& ref, const std::string& state);
 
   // Shell.
   MainMenuView* root_view_ = nullptr;
@@ -271,8 +285,18 @@ class MainMenuWindow : public BWindow {
   BButton* FileTempoWriteTagButton = nullptr;
   BButton* FileTempoWriteAttributeButton = nullptr;
   BButton* FileTempoToLoopButton = nullptr;
+  BListView* FileTempoList = nullptr;
+  BButton* FileTempoRemoveButton = nullptr;
+  BButton* FileTempoClearButton = nullptr;
   std::unique_ptr<BFilePanel> FileTempoPanel;  // made when first used; sends 'ftfl'
-  bool file_tempo_started_ = false;            // the module has been shown or given a file
+  // The list's files by row, each with the number its reading reports carry.
+  struct FileTempoRow {
+    int32 id = 0;
+    entry_ref ref;
+  };
+  std::vector<FileTempoRow> file_tempo_rows_;
+  int32 next_file_tempo_row_ = 0;
+  bool file_tempo_started_ = false;  // the module has been shown or given a file
   // The file being read, then the file shown, what it was when it was opened, and its length in
   // microseconds.
   entry_ref pending_tempo_file_;
@@ -290,4 +314,5 @@ class MainMenuWindow : public BWindow {
   std::unique_ptr<MediaFileProbe> tempo_file_probe_;
   std::unique_ptr<audio::TempoDetection> detection_;
   std::unique_ptr<TempoWrite> tempo_write_;
+  std::unique_ptr<TempoQueue> tempo_queue_;  // the list's readings, made when first used
 };

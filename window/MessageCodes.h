@@ -152,5 +152,11 @@ inline constexpr uint32 kFileTempoFileRead = FourCC("ftrd");
 inline constexpr uint32 kFileTempoProgress = FourCC("ftpg");
 inline constexpr uint32 kFileTempoFound = FourCC("ftfd");
 inline constexpr uint32 kFileTempoWritten = FourCC("ftwn");
+// The list of files: a choice of rows, their removal, and the reports of their readings.
+inline constexpr uint32 kFileTempoRowsChosen = FourCC("ftls");
+inline constexpr uint32 kFileTempoRemoveRows = FourCC("ftlr");
+inline constexpr uint32 kFileTempoClearList = FourCC("ftlc");
+inline constexpr uint32 kFileTempoRowStarted = FourCC("ftlb");
+inline constexpr uint32 kFileTempoRowRead = FourCC("ftle");
 
 }  // namespace codes

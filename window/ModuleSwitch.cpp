@@ -20,7 +20,7 @@ constexpr ModuleLook kModules[] = {
     {codes::kTimeCodeModule, "Tempori - Time Code", 382, 320, "Hour1TextControl"},
     {codes::kPatchModule, "Tempori - Patch Change", 330, 320, "ZeroBasedTextControl"},
     {codes::kFrequencyModule, "Tempori - Note Frequency", 330, 320, "FreqMenuField"},
-    {codes::kFileTempoModule, "Tempori - File Tempo", 420, 300, "FileTempoOpenButton"},
+    {codes::kFileTempoModule, "Tempori - File Tempo", 420, 490, "FileTempoOpenButton"},
 };
 
 struct ModuleOfOwner {

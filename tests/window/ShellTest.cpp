@@ -31,7 +31,7 @@ const ModuleCase kModules[] = {
     {"Time Code Calc", FourCC("code"), "Tempori - Time Code", {0, 0, 382, 320}, "CodeDrawView"},
     {"Patch Change Calc", FourCC("ptch"), "Tempori - Patch Change", {0, 0, 330, 320}, "PatchDrawView"},
     {"Note Frequency Calc", FourCC("freq"), "Tempori - Note Frequency", {0, 0, 330, 320}, "FreqDrawView"},
-    {"File Tempo Calc", FourCC("ftmp"), "Tempori - File Tempo", {0, 0, 420, 300}, "FileTempoDrawView"},
+    {"File Tempo Calc", FourCC("ftmp"), "Tempori - File Tempo", {0, 0, 420, 490}, "FileTempoDrawView"},
     {"Note Length Calc", FourCC("leng"), "Tempori - Note Length", {0, 0, 732, 320}, "NoteLengthDrawView"},
 };
 

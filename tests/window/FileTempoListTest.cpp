@@ -1,0 +1,227 @@
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/app/AppDefs.h"
+#include "platform/app/Message.h"
+#include "platform/interface/ListView.h"
+#include "platform/interface/StringView.h"
+#include "platform/storage/Entry.h"
+#include "tests/cli/ToolRun.h"
+#include "tests/fixtures/BeatAudio.h"
+#include "tests/fixtures/Fixtures.h"
+#include "tests/window/WindowFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum Column : int32 { kName, kDetected, kKind, kBpm, kStored, kState };
+
+// A library as users keep one: nested folders, hidden files and folders, a link to a folder
+// inside it, a text file and a file that is no audio though its name says so.
+class FileTempoListTest : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    MenuItem("File Tempo Calc")->Invoke();
+    RunUntilIdle();
+    const std::string lib = Library();
+    fs::create_directories(lib + "/sub/deep");
+    fs::create_directories(lib + "/.hidden folder");
+    ASSERT_TRUE(MakeBeatAudio(lib + "/a loop.wav", Beat::kDrums, 128, BarsLength(128, 4)));
+    ASSERT_TRUE(MakeBeatAudio(lib + "/sub/song.flac", Beat::kDrums, 100, 9.3));
+    ASSERT_TRUE(MakeBeatAudio(lib + "/sub/deep/two bars.wav", Beat::kClicks, 90, BarsLength(90, 2)));
+    ASSERT_TRUE(MakeBeatAudio(lib + "/sub/deep/silence.wav", Beat::kSilence, 120, 4));
+    ASSERT_TRUE(MakeBeatAudio(lib + "/.hidden.wav", Beat::kDrums, 120, 4));
+    ASSERT_TRUE(MakeBeatAudio(lib + "/.hidden folder/inside.wav", Beat::kDrums, 120, 4));
+    std::ofstream(lib + "/notes.txt") << "not audio\n";
+    std::ofstream(lib + "/broken.wav") << "RIFF but nothing a decoder reads";
+    fs::create_directory_symlink(lib + "/sub", lib + "/link to sub");
+  }
+
+  std::string Library() const { return dir_.Path("library"); }
+  // The files of the library the list should hold, in its order.
+  std::vector<std::string> Listed() const {
+    const std::string lib = Library();
+    return {lib + "/a loop.wav", lib + "/broken.wav", lib + "/sub/deep/silence.wav", lib + "/sub/deep/two bars.wav",
+            lib + "/sub/song.flac"};
+  }
+
+  BListView* List() const {
+    auto* list = dynamic_cast<BListView*>(window_->FindView("FileTempoList"));
+    EXPECT_NE(list, nullptr);
+    return list;
+  }
+  std::vector<std::string> Column(int32 column) const {
+    std::vector<std::string> texts;
+    for (int32 row = 0; row < List()->CountRows(); ++row) texts.push_back(List()->Text(row, column));
+    return texts;
+  }
+  std::string Line(const char* name) const { return dynamic_cast<BStringView*>(window_->FindView(name))->Text(); }
+
+  void Drop(const std::vector<std::string>& paths) const {
+    BMessage message(B_SIMPLE_DATA);
+    for (const std::string& path : paths) {
+      entry_ref ref;
+      EXPECT_EQ(get_ref_for_path(path.c_str(), &ref), B_OK) << path;
+      message.AddRef("refs", &ref);
+    }
+    window_->PostMessage(&message);
+    RunUntilIdle();
+  }
+  // Every row and the panel done with their readings.
+  void WaitForList() const {
+    auto busy = [this] {
+      const std::string status = Line("FileTempoStatusString");
+      if (status == "Reading the file..." || status == "Detecting the tempo...") return true;
+      for (const std::string& state : Column(kState))
+        if (state == "Waiting" || state == "Detecting...") return true;
+      return false;
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (busy() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      RunUntilIdle();
+    }
+    EXPECT_FALSE(busy());
+  }
+  void Post(uint32 code) const {
+    window_->PostMessage(code);
+    RunUntilIdle();
+  }
+
+  TempDir dir_;
+};
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+  if (!line.empty() && line.back() == '\t') fields.emplace_back();
+  return fields;
+}
+
+TEST_F(FileTempoListTest, AFolderListsItsAudioFilesThroughSubfoldersWithoutHiddenFilesOrLinkedFolders) {
+  Drop({Library()});
+  std::vector<std::string> names;
+  for (const std::string& path : Listed()) names.push_back(fs::path(path).filename());
+  EXPECT_EQ(Column(kName), names);
+  WaitForList();
+  const std::vector<std::string> states = Column(kState);
+  ASSERT_EQ(states.size(), 5u);
+  EXPECT_EQ(states[0], "Done");
+  EXPECT_EQ(states[1].rfind("Failed: ", 0), 0u) << states[1];
+  EXPECT_EQ(states[2], "Done");
+  EXPECT_EQ(states[3], "Done");
+  EXPECT_EQ(states[4], "Done");
+  EXPECT_EQ(List()->Text(0, kKind), "Loop, 4 bars");
+  EXPECT_EQ(List()->Text(0, kBpm), "128.00");
+  EXPECT_EQ(List()->Text(2, kKind), "No beat");
+  EXPECT_EQ(List()->Text(3, kKind), "Loop, 2 bars");
+  EXPECT_EQ(List()->Text(3, kBpm), "90.00");
+  EXPECT_EQ(List()->Text(4, kKind), "Song");
+  // The first file shows in the panel as a file opened alone does.
+  EXPECT_EQ(Line("FileTempoNameString"), "a loop.wav");
+  EXPECT_EQ(Text("FileTempoBpmTextControl"), "128.00");
+}
+
+// The list reads each file as tempori-tempo does: the same tempos, readings, bars, stored tempos
+// and reasons for the files it cannot read.
+TEST_F(FileTempoListTest, TheListsReadingsAreTempoToolsOnTheSameFiles) {
+  std::vector<std::string> arguments = {"--tsv"};
+  for (const std::string& path : Listed()) arguments.push_back(path);
+  const ToolRun tool = RunTool(TEMPORI_TEMPO_TOOL, arguments);
+  Drop({Library()});
+  WaitForList();
+  std::map<std::string, std::vector<std::string>> table;
+  std::stringstream out(tool.out);
+  std::string line;
+  std::getline(out, line);  // the header
+  while (std::getline(out, line)) {
+    std::vector<std::string> fields = Fields(line);
+    table[fields[0]] = fields;
+  }
+  const std::vector<std::string> listed = Listed();
+  // All but broken.wav.
+  ASSERT_EQ(table.size(), listed.size() - 1) << tool.out;
+  ASSERT_EQ(List()->CountRows(), int32(listed.size()));
+  for (size_t i = 0; i < listed.size(); ++i) {
+    const int32 row = int32(i);
+    SCOPED_TRACE(listed[i]);
+    auto found = table.find(listed[i]);
+    if (found == table.end()) {
+      EXPECT_NE(tool.err.find(listed[i] + ": " + List()->Text(row, kState).substr(8) + "\n"), std::string::npos)
+          << tool.err;
+      continue;
+    }
+    const std::vector<std::string>& fields = found->second;
+    ASSERT_EQ(fields.size(), 6u);
+    EXPECT_EQ(List()->Text(row, kDetected), fields[1]);
+    const std::string kind = fields[2] == "loop"   ? "Loop, " + fields[3] + (fields[3] == "1" ? " bar" : " bars")
+                             : fields[2] == "song" ? "Song"
+                                                   : "No beat";
+    EXPECT_EQ(List()->Text(row, kKind), kind);
+    EXPECT_EQ(List()->Text(row, kBpm), fields[4]);
+    std::string stored = fields[5];
+    for (char& c : stored) c = c == '=' ? ' ' : c;
+    size_t comma = 0;
+    while ((comma = stored.find(',', comma)) != std::string::npos) stored.replace(comma++, 1, ", ");
+    EXPECT_EQ(List()->Text(row, kStored), stored);
+  }
+}
+
+TEST_F(FileTempoListTest, SeveralFilesDroppedAtOnceAreListedOnceAndAChosenRowShowsInThePanel) {
+  const std::vector<std::string> listed = Listed();
+  Drop({listed[4], listed[0]});
+  Drop({listed[0]});
+  EXPECT_EQ(Column(kName), (std::vector<std::string>{"song.flac", "a loop.wav"}));
+  WaitForList();
+  EXPECT_EQ(Line("FileTempoNameString"), "a loop.wav");
+  List()->Select(0);
+  RunUntilIdle();
+  WaitForList();
+  EXPECT_EQ(Line("FileTempoNameString"), "song.flac");
+  EXPECT_EQ(Line("FileTempoKindString"), "Song");
+  EXPECT_EQ(Text("FileTempoBpmTextControl"), List()->Text(0, kBpm));
+}
+
+TEST_F(FileTempoListTest, RemoveTakesTheChosenRowsAndClearEmptiesTheList) {
+  Drop({Library()});
+  List()->Select(1);
+  RunUntilIdle();
+  Post(FourCC("ftlr"));
+  EXPECT_EQ(Column(kName), (std::vector<std::string>{"a loop.wav", "silence.wav", "two bars.wav", "song.flac"}));
+  Post(FourCC("ftlc"));
+  EXPECT_EQ(List()->CountRows(), 0);
+  // Reports of the readings stopped by the clearing change nothing.
+  WaitForList();
+  EXPECT_EQ(List()->CountRows(), 0);
+}
+
+TEST_F(FileTempoListTest, AWriteFromThePanelShowsInTheFilesRow) {
+  Drop({Listed()[0], Listed()[4]});
+  WaitForList();
+  Post(FourCC("ftwa"));
+  WaitForList();
+  EXPECT_EQ(Line("FileTempoStatusString"), "Attribute written: 128.00");
+  EXPECT_EQ(List()->Text(0, kState), "Written");
+  EXPECT_EQ(List()->Text(0, kStored), "user.BPM 128.00");
+  EXPECT_EQ(List()->Text(1, kState), "Done");
+}
+
+TEST_F(FileTempoListTest, AFolderWithoutAudioFilesSaysSo) {
+  const std::string empty = dir_.Path("empty");
+  fs::create_directories(empty + "/.hidden");
+  std::ofstream(empty + "/readme.txt") << "text\n";
+  Drop({empty});
+  EXPECT_EQ(List()->CountRows(), 0);
+  EXPECT_EQ(Line("FileTempoStatusString"), "No audio files");
+}
+
+}  // namespace

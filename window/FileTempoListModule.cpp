@@ -1,0 +1,172 @@
+#include <string>
+#include <vector>
+
+#include "audio/AudioFiles.h"
+#include "audio/TempoStore.h"
+#include "calc/NumberText.h"
+#include "platform/app/Message.h"
+#include "platform/interface/Button.h"
+#include "platform/interface/ListView.h"
+#include "platform/interface/TextControl.h"
+#include "platform/support/Status.h"
+#include "views/Panels.h"
+#include "window/MainMenuWindow.h"
+#include "window/MessageCodes.h"
+
+namespace {
+
+enum Column : int32 { kName, kDetected, kKind, kBpm, kStored, kState };
+
+const std::vector<std::string> kColumns = {"File", "Detected", "Loop/Song", "BPM", "Stored", "State"};
+
+std::string TempoText(float tempo) { return tempo > 0 ? calc::RealText(tempo) : calc::kNoValueText; }
+
+std::string KindText(const audio::TempoReading& reading) {
+  switch (reading.kind) {
+    case audio::TempoKind::kLoop:
+      return "Loop, " + std::to_string(reading.bars) + (reading.bars == 1 ? " bar" : " bars");
+    case audio::TempoKind::kSong:
+      return "Song";
+    case audio::TempoKind::kNone:
+      break;
+  }
+  return "No beat";
+}
+
+}  // namespace
+
+void MainMenuWindow::BuildFileTempoList() {
+  BView* panel = file_tempo_panel_;
+  FileTempoList = new BListView(BRect(20, 274, 405, 420), "FileTempoList", kColumns,
+                                new BMessage(codes::kFileTempoRowsChosen), new BMessage(codes::kFileTempoRemoveRows));
+  FileTempoList->SetAccessibleName("Files");
+  panel->AddChild(FileTempoList);
+  FileTempoRemoveButton = new BButton(BRect(20, 428, 140, 452), "FileTempoRemoveButton", "Remove",
+                                      new BMessage(codes::kFileTempoRemoveRows));
+  FileTempoRemoveButton->SetAccessibleName("Remove the chosen files");
+  panel->AddChild(FileTempoRemoveButton);
+  FileTempoClearButton =
+      new BButton(BRect(150, 428, 270, 452), "FileTempoClearButton", "Clear", new BMessage(codes::kFileTempoClearList));
+  FileTempoClearButton->SetAccessibleName("Empty the list");
+  panel->AddChild(FileTempoClearButton);
+}
+
+void MainMenuWindow::HandleFileTempoList(const BMessage* message) {
+  switch (message->what) {
+    case codes::kFileTempoRowsChosen:
+      FileTempoRowsChosen();
+      return;
+    case codes::kFileTempoRemoveRows:
+      RemoveFileTempoRows();
+      return;
+    case codes::kFileTempoClearList:
+      ClearFileTempoList();
+      return;
+    case codes::kFileTempoRowStarted:
+      FileTempoRowStarted(message);
+      return;
+    case codes::kFileTempoRowRead:
+      FileTempoRowRead(message);
+      return;
+  }
+}
+
+// Every file the message names, and the audio files of every folder it names, each once; the
+// first of them shows in the panel.
+void MainMenuWindow::AddToFileTempoList(const BMessage* message) {
+  if (tempo_queue_ == nullptr)
+    tempo_queue_ = std::make_unique<TempoQueue>(BMessenger(this), BMessage(codes::kFileTempoRowStarted),
+                                                BMessage(codes::kFileTempoRowRead));
+  const float low = calc::ReadReal(FileTempoRangeLowTextControl->Text());
+  const float high = calc::ReadReal(FileTempoRangeHighTextControl->Text());
+  int32 first = -1;
+  entry_ref named;
+  for (int32 i = 0; message->FindRef("refs", &named, i) == B_OK; ++i) {
+    for (const std::string& path : audio::AudioFilesIn(named.Path())) {
+      entry_ref ref;
+      if (get_ref_for_path(path.c_str(), &ref) != B_OK) continue;
+      int32 row = 0;
+      while (row < int32(file_tempo_rows_.size()) && file_tempo_rows_[size_t(row)].ref.Path() != ref.Path()) ++row;
+      if (row == int32(file_tempo_rows_.size())) {
+        const int32 id = next_file_tempo_row_++;
+        file_tempo_rows_.push_back({id, ref});
+        FileTempoList->AddRow();
+        FileTempoList->SetText(row, kName, ref.name);
+        FileTempoList->SetText(row, kState, "Waiting");
+        tempo_queue_->Add(id, ref.Path(), low, high);
+      }
+      if (first < 0) first = row;
+    }
+  }
+  if (first < 0) {
+    ShowFileTempoStatus("No audio files", true);
+    return;
+  }
+  file_tempo_started_ = true;
+  ShowFileTempoFile(file_tempo_rows_[size_t(first)].ref);
+  FileTempoList->Select(first);
+}
+
+int32 MainMenuWindow::FileTempoRowOf(int32 id) const {
+  for (size_t row = 0; row < file_tempo_rows_.size(); ++row)
+    if (file_tempo_rows_[row].id == id) return int32(row);
+  return -1;
+}
+
+void MainMenuWindow::FileTempoRowStarted(const BMessage* message) {
+  int32 id = -1;
+  message->FindInt32("id", &id);
+  const int32 row = FileTempoRowOf(id);
+  if (row >= 0 && FileTempoList->Text(row, kState) == "Waiting") FileTempoList->SetText(row, kState, "Detecting...");
+}
+
+void MainMenuWindow::FileTempoRowRead(const BMessage* message) {
+  int32 id = -1;
+  message->FindInt32("id", &id);
+  audio::FileReading reading;
+  if (tempo_queue_ == nullptr || !tempo_queue_->Take(id, &reading)) return;
+  const int32 row = FileTempoRowOf(id);
+  if (row < 0) return;
+  FileTempoList->SetText(row, kStored, audio::StoredTemposText(reading.stored));
+  if (reading.status != B_OK) {
+    FileTempoList->SetText(row, kState, std::string("Failed: ") + StatusText(reading.status));
+    return;
+  }
+  FileTempoList->SetText(row, kDetected, TempoText(reading.reading.detected));
+  FileTempoList->SetText(row, kKind, KindText(reading.reading));
+  FileTempoList->SetText(row, kBpm, TempoText(reading.reading.bpm));
+  FileTempoList->SetText(row, kState, "Done");
+}
+
+// One row chosen shows its file in the panel, unless it is already there.
+void MainMenuWindow::FileTempoRowsChosen() {
+  const std::vector<int32> chosen = FileTempoList->Selection();
+  if (chosen.size() != 1) return;
+  const entry_ref& ref = file_tempo_rows_[size_t(chosen.front())].ref;
+  if (ref.Path() == pending_tempo_file_.Path()) return;
+  ShowFileTempoFile(ref);
+}
+
+void MainMenuWindow::RemoveFileTempoRows() {
+  const std::vector<int32> chosen = FileTempoList->Selection();
+  for (auto row = chosen.rbegin(); row != chosen.rend(); ++row) {
+    tempo_queue_->Forget(file_tempo_rows_[size_t(*row)].id);
+    file_tempo_rows_.erase(file_tempo_rows_.begin() + *row);
+    FileTempoList->RemoveRow(*row);
+  }
+}
+
+void MainMenuWindow::ClearFileTempoList() {
+  tempo_queue_.reset();
+  file_tempo_rows_.clear();
+  FileTempoList->MakeEmpty();
+}
+
+// A write of the panel's shows in the file's row.
+void MainMenuWindow::FileTempoRowWritten(const entry_ref& ref, const std::string& state) {
+  for (size_t row = 0; row < file_tempo_rows_.size(); ++row) {
+    if (file_tempo_rows_[row].ref.Path() != ref.Path()) continue;
+    FileTempoList->SetText(int32(row), kStored, audio::StoredTemposText(audio::StoredTempos(ref)));
+    FileTempoList->SetText(int32(row), kState, state);
+  }
+}

@@ -1,0 +1,78 @@
+#include "window/TempoQueue.h"
+
+#include <algorithm>
+
+TempoQueue::TempoQueue(BMessenger target, const BMessage& started, const BMessage& done)
+    : target_(target), started_(started), done_(done) {
+  for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+    threads_.emplace_back([this] { Work(); });
+}
+
+TempoQueue::~TempoQueue() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+    cancel_ = true;
+  }
+  wake_.notify_all();
+  threads_.clear();
+}
+
+void TempoQueue::Add(int32 id, const std::string& path, float low, float high) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    waiting_.push_back({id, path, low, high});
+  }
+  wake_.notify_one();
+}
+
+void TempoQueue::Forget(int32 id) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto waiting = std::find_if(waiting_.begin(), waiting_.end(), [id](const Job& job) { return job.id == id; });
+  if (waiting != waiting_.end()) {
+    waiting_.erase(waiting);
+    return;
+  }
+  if (finished_.erase(id) == 0) forgotten_.push_back(id);
+}
+
+bool TempoQueue::Take(int32 id, audio::FileReading* reading) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto found = finished_.find(id);
+  if (found == finished_.end()) return false;
+  *reading = std::move(found->second);
+  finished_.erase(found);
+  return true;
+}
+
+void TempoQueue::Work() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [this] { return stop_ || !waiting_.empty(); });
+      if (stop_) return;
+      job = waiting_.front();
+      waiting_.pop_front();
+    }
+    Send(started_, job.id);
+    audio::FileReading reading = audio::ReadFile(job.path, job.low, job.high, 0, cancel_);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (stop_) return;
+      auto forgotten = std::find(forgotten_.begin(), forgotten_.end(), job.id);
+      if (forgotten != forgotten_.end()) {
+        forgotten_.erase(forgotten);
+        continue;
+      }
+      finished_[job.id] = std::move(reading);
+    }
+    Send(done_, job.id);
+  }
+}
+
+void TempoQueue::Send(const BMessage& message, int32 id) {
+  BMessage copy(message);
+  copy.AddInt32("id", id);
+  target_.SendMessage(&copy);
+}
