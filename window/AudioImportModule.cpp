@@ -61,6 +61,11 @@ void MainMenuWindow::ShowFilePanel() {
 void MainMenuWindow::HandleAudioImport(BMessage* message) {
   switch (message->what) {
     case codes::kOpenAudioFile:
+      // File Tempo Calc opens files of its own.
+      if (!file_tempo_panel_->IsHidden()) {
+        PostMessage(codes::kFileTempoOpen);
+        return;
+      }
       if (loop_panel_->IsHidden()) PostMessage(codes::kLoopModule);
       ShowFilePanel();
       return;

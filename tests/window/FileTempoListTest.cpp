@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -189,6 +193,37 @@ TEST_F(FileTempoListTest, SeveralFilesDroppedAtOnceAreListedOnceAndAChosenRowSho
   EXPECT_EQ(Line("FileTempoNameString"), "song.flac");
   EXPECT_EQ(Line("FileTempoKindString"), "Song");
   EXPECT_EQ(Text("FileTempoBpmTextControl"), List()->Text(0, kBpm));
+}
+
+// Ctrl+O here opens into this module, several files at once; elsewhere into Loop/Sample Calc.
+TEST_F(FileTempoListTest, OpenAudioFileHereChoosesSeveralFilesForTheList) {
+  auto shown_dialog = [] {
+    for (QWidget* widget : QApplication::allWidgets())
+      if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) return dialog;
+    return static_cast<QFileDialog*>(nullptr);
+  };
+  MenuItem("Open Audio File")->Invoke();
+  RunUntilIdle();
+  QFileDialog* dialog = shown_dialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(window_->FindView("FileTempoDrawView")->IsHidden());
+  dialog->setDirectory(QString::fromStdString(Library() + "/sub/deep"));
+  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(name, nullptr);
+  name->setText("\"two bars.wav\" \"silence.wav\"");
+  QTest::keyClick(name, Qt::Key_Return);
+  RunUntilIdle();
+  EXPECT_EQ(shown_dialog(), nullptr);
+  EXPECT_EQ(Column(kName), (std::vector<std::string>{"two bars.wav", "silence.wav"}));
+  WaitForList();
+
+  MenuItem("Loop/Sample Calc")->Invoke();
+  RunUntilIdle();
+  MenuItem("Open Audio File")->Invoke();
+  RunUntilIdle();
+  ASSERT_NE(shown_dialog(), nullptr);
+  EXPECT_FALSE(window_->FindView("LoopDrawView")->IsHidden());
+  shown_dialog()->hide();
 }
 
 TEST_F(FileTempoListTest, RemoveTakesTheChosenRowsAndClearEmptiesTheList) {
