@@ -1,15 +1,29 @@
 #include "app/TemporiApp.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Screen.h"
+#include "platform/storage/Entry.h"
 #include "views/AboutBoxView.h"
 #include "views/AboutBoxWindow.h"
 #include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"
 
-TemporiApp::TemporiApp() : BApplication(kTemporiSignature) {
-  new MainMenuWindow(kMainWindowFrame);
+TemporiApp::TemporiApp(const std::vector<std::string>& files) : BApplication(kTemporiSignature) {
+  auto* window = new MainMenuWindow(kMainWindowFrame);
   BuildAboutBox();
+  // As if dropped on the window, which then shows File Tempo Calc.
+  BMessage named(B_SIMPLE_DATA);
+  for (const std::string& file : files) {
+    std::error_code error;
+    entry_ref ref;
+    if (std::filesystem::exists(file, error) && get_ref_for_path(file.c_str(), &ref) == B_OK)
+      named.AddRef("refs", &ref);
+  }
+  if (named.HasField("refs")) window->PostMessage(&named);
 }
 
 // Hidden until asked for; it lives as long as the application.

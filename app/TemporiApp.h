@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/app/Application.h"
 
 class AboutBoxView;
@@ -10,9 +13,10 @@ inline constexpr const char* kTemporiSignature = TEMPORI_SIGNATURE;
 
 // Opens the first calculator window and ends the program when the last one closes. It keeps the
 // about box, which every window's "About Tempori..." shows and which never counts as a window.
+// The files and folders given that exist are listed in the first window's File Tempo Calc.
 class TemporiApp : public BApplication {
  public:
-  TemporiApp();
+  explicit TemporiApp(const std::vector<std::string>& files = {});
 
   void MessageReceived(BMessage* message) override;
   void AboutRequested() override;

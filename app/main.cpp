@@ -1,8 +1,11 @@
+#include <string>
+#include <vector>
+
 #include "app/TemporiApp.h"
 
-// Arguments and files given at launch are ignored: every launch opens the same first window.
-int main() {
-  TemporiApp app;
+// Files named at launch, as "Open with" in a file manager names them, open in File Tempo Calc.
+int main(int argc, char** argv) {
+  TemporiApp app(std::vector<std::string>(argv + 1, argv + argc));
   app.Run();
   return 0;
 }

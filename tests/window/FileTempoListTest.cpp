@@ -29,26 +29,28 @@ enum Column : int32 { kName, kDetected, kKind, kBpm, kStored, kState };
 
 // A library as users keep one: nested folders, hidden files and folders, a link to a folder
 // inside it, a text file and a file that is no audio though its name says so.
+void MakeLibrary(const std::string& lib) {
+  fs::create_directories(lib + "/sub/deep");
+  fs::create_directories(lib + "/.hidden folder");
+  ASSERT_TRUE(MakeBeatAudio(lib + "/a loop.wav", Beat::kDrums, 128, BarsLength(128, 4)));
+  ASSERT_TRUE(MakeBeatAudio(lib + "/sub/song.flac", Beat::kDrums, 100, 9.3));
+  ASSERT_TRUE(MakeBeatAudio(lib + "/sub/deep/two bars.wav", Beat::kClicks, 90, BarsLength(90, 2)));
+  ASSERT_TRUE(MakeBeatAudio(lib + "/sub/deep/silence.wav", Beat::kSilence, 120, 4));
+  ASSERT_TRUE(MakeBeatAudio(lib + "/.hidden.wav", Beat::kDrums, 120, 4));
+  ASSERT_TRUE(MakeBeatAudio(lib + "/.hidden folder/inside.wav", Beat::kDrums, 120, 4));
+  std::ofstream(lib + "/notes.txt") << "not audio\n";
+  std::ofstream(lib + "/broken.wav") << "RIFF but nothing a decoder reads";
+  fs::create_directory_symlink(lib + "/sub", lib + "/link to sub");
+}
+
 class FileTempoListTest : public WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
     MenuItem("File Tempo Calc")->Invoke();
     RunUntilIdle();
-    const std::string lib = Library();
-    fs::create_directories(lib + "/sub/deep");
-    fs::create_directories(lib + "/.hidden folder");
-    ASSERT_TRUE(MakeBeatAudio(lib + "/a loop.wav", Beat::kDrums, 128, BarsLength(128, 4)));
-    ASSERT_TRUE(MakeBeatAudio(lib + "/sub/song.flac", Beat::kDrums, 100, 9.3));
-    ASSERT_TRUE(MakeBeatAudio(lib + "/sub/deep/two bars.wav", Beat::kClicks, 90, BarsLength(90, 2)));
-    ASSERT_TRUE(MakeBeatAudio(lib + "/sub/deep/silence.wav", Beat::kSilence, 120, 4));
-    ASSERT_TRUE(MakeBeatAudio(lib + "/.hidden.wav", Beat::kDrums, 120, 4));
-    ASSERT_TRUE(MakeBeatAudio(lib + "/.hidden folder/inside.wav", Beat::kDrums, 120, 4));
-    std::ofstream(lib + "/notes.txt") << "not audio\n";
-    std::ofstream(lib + "/broken.wav") << "RIFF but nothing a decoder reads";
-    fs::create_directory_symlink(lib + "/sub", lib + "/link to sub");
+    MakeLibrary(Library());
   }
-
   std::string Library() const { return dir_.Path("library"); }
   // The files of the library the list should hold, in its order.
   std::vector<std::string> Listed() const {
@@ -257,6 +259,28 @@ TEST_F(FileTempoListTest, AFolderWithoutAudioFilesSaysSo) {
   Drop({empty});
   EXPECT_EQ(List()->CountRows(), 0);
   EXPECT_EQ(Line("FileTempoStatusString"), "No audio files");
+}
+
+// Files named at launch, as "Open with" names them (Exec=tempori %F), are listed in File Tempo
+// Calc, which the first window shows; names of nothing are passed over.
+TEST(FileTempoLaunchTest, FilesNamedAtLaunchAreListedInFileTempo) {
+  TempDir dir;
+  MakeLibrary(dir.Path("library"));
+  auto app = std::make_unique<TemporiApp>(std::vector<std::string>{
+      dir.Path("library/sub/song.flac"), dir.Path("missing.wav"), dir.Path("library/sub/deep")});
+  RunUntilIdle();
+  auto* window = dynamic_cast<MainMenuWindow*>(app->WindowAt(0));
+  ASSERT_NE(window, nullptr);
+  EXPECT_STREQ(window->Title(), "Tempori - File Tempo");
+  EXPECT_FALSE(window->FindView("FileTempoDrawView")->IsHidden());
+  auto* list = dynamic_cast<BListView*>(window->FindView("FileTempoList"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->CountRows(), 3);
+  EXPECT_EQ(list->Text(0, kName), "song.flac");
+  EXPECT_EQ(list->Text(1, kName), "silence.wav");
+  EXPECT_EQ(list->Text(2, kName), "two bars.wav");
+  app.reset();
+  RunUntilIdle();
 }
 
 }  // namespace
