@@ -49,6 +49,10 @@ void MainMenuWindow::BuildFileTempoList() {
       new BButton(BRect(150, 428, 270, 452), "FileTempoClearButton", "Clear", new BMessage(codes::kFileTempoClearList));
   FileTempoClearButton->SetAccessibleName("Empty the list");
   panel->AddChild(FileTempoClearButton);
+  FileTempoWriteAllButton = new BButton(BRect(280, 428, 405, 452), "FileTempoWriteAllButton", "Write All",
+                                        new BMessage(codes::kFileTempoWriteAll));
+  FileTempoWriteAllButton->SetAccessibleName("Write the tag of every file read");
+  panel->AddChild(FileTempoWriteAllButton);
 }
 
 void MainMenuWindow::HandleFileTempoList(const BMessage* message) {
@@ -67,6 +71,18 @@ void MainMenuWindow::HandleFileTempoList(const BMessage* message) {
       return;
     case codes::kFileTempoRowRead:
       FileTempoRowRead(message);
+      return;
+    case codes::kFileTempoWriteAll: {
+      std::vector<int32> rows(file_tempo_rows_.size());
+      for (size_t row = 0; row < rows.size(); ++row) rows[row] = int32(row);
+      WriteFileTempoRows(rows, TempoWrite::Into::kTag);
+      return;
+    }
+    case codes::kFileTempoRowWriteProgress:
+      RowWriteProgress(message);
+      return;
+    case codes::kFileTempoRowWritten:
+      RowWriteDone(message);
       return;
   }
 }
@@ -89,7 +105,10 @@ void MainMenuWindow::AddToFileTempoList(const BMessage* message) {
       while (row < int32(file_tempo_rows_.size()) && file_tempo_rows_[size_t(row)].ref.Path() != ref.Path()) ++row;
       if (row == int32(file_tempo_rows_.size())) {
         const int32 id = next_file_tempo_row_++;
-        file_tempo_rows_.push_back({id, ref});
+        FileTempoRow added;
+        added.id = id;
+        added.ref = ref;
+        file_tempo_rows_.push_back(std::move(added));
         FileTempoList->AddRow();
         FileTempoList->SetText(row, kName, ref.name);
         FileTempoList->SetText(row, kState, "Waiting");
@@ -128,6 +147,7 @@ void MainMenuWindow::FileTempoRowRead(const BMessage* message) {
   const int32 row = FileTempoRowOf(id);
   if (row < 0) return;
   FileTempoList->SetText(row, kStored, audio::StoredTemposText(reading.stored));
+  file_tempo_rows_[size_t(row)].read = reading.status == B_OK;
   if (reading.status != B_OK) {
     FileTempoList->SetText(row, kState, std::string("Failed: ") + StatusText(reading.status));
     return;
@@ -136,6 +156,7 @@ void MainMenuWindow::FileTempoRowRead(const BMessage* message) {
   FileTempoList->SetText(row, kKind, KindText(reading.reading));
   FileTempoList->SetText(row, kBpm, TempoText(reading.reading.bpm));
   FileTempoList->SetText(row, kState, "Done");
+  file_tempo_rows_[size_t(row)].reading = std::move(reading);
 }
 
 // One row chosen shows its file in the panel, unless it is already there.
@@ -166,6 +187,7 @@ void MainMenuWindow::ClearFileTempoList() {
 void MainMenuWindow::FileTempoRowWritten(const entry_ref& ref, const std::string& state) {
   for (size_t row = 0; row < file_tempo_rows_.size(); ++row) {
     if (file_tempo_rows_[row].ref.Path() != ref.Path()) continue;
+    if (state == "Written") file_tempo_rows_[row].reading.identity = tempo_file_identity_;
     FileTempoList->SetText(int32(row), kStored, audio::StoredTemposText(audio::StoredTempos(ref)));
     FileTempoList->SetText(int32(row), kState, state);
   }

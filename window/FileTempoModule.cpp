@@ -9,6 +9,7 @@
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Button.h"
+#include "platform/interface/ListView.h"
 #include "platform/interface/StatusBar.h"
 #include "platform/interface/StringView.h"
 #include "platform/interface/TextControl.h"
@@ -330,10 +331,19 @@ void MainMenuWindow::ShowFileTempoStatus(const std::string& text, bool failed) {
 }
 
 // The tempo shown, into the format's own tag, safely (WriteTempoTagsSafely).
-void MainMenuWindow::WriteFileTempoTag() { StartTempoWrite(TempoWrite::Into::kTag); }
+// With several rows of the list chosen, into each of them.
+void MainMenuWindow::WriteFileTempoTag() {
+  if (FileTempoList->Selection().size() > 1)
+    return WriteFileTempoRows(FileTempoList->Selection(), TempoWrite::Into::kTag);
+  StartTempoWrite(TempoWrite::Into::kTag);
+}
 
 // As Loop/Sample Calc writes it, and only to the file that was opened.
-void MainMenuWindow::WriteFileTempoAttribute() { StartTempoWrite(TempoWrite::Into::kAttribute); }
+void MainMenuWindow::WriteFileTempoAttribute() {
+  if (FileTempoList->Selection().size() > 1)
+    return WriteFileTempoRows(FileTempoList->Selection(), TempoWrite::Into::kAttribute);
+  StartTempoWrite(TempoWrite::Into::kAttribute);
+}
 
 // Off the window's thread, one write at a time. For a tag the detection stops first: while it
 // reads the file, the file is in use and cannot be rewritten.

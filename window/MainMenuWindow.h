@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -168,6 +169,10 @@ class MainMenuWindow : public BWindow {
   void ClearFileTempoList();
   int32 FileTempoRowOf(int32 id) const;
   void FileTempoRowWritten(const entry_ref& ref, const std::string& state);
+  void WriteFileTempoRows(const std::vector<int32>& rows, TempoWrite::Into into);
+  void StartNextRowWrite();
+  void RowWriteProgress(const BMessage* message);
+  void RowWriteDone(const BMessage* message);
 
   // Shell.
   MainMenuView* root_view_ = nullptr;
@@ -293,7 +298,13 @@ class MainMenuWindow : public BWindow {
   struct FileTempoRow {
     int32 id = 0;
     entry_ref ref;
+    bool read = false;  // the reading below is done and holds a tempo reading
+    audio::FileReading reading;
   };
+  BButton* FileTempoWriteAllButton = nullptr;
+  // The rows' writes waiting, by id, one at a time after the one under way.
+  std::deque<std::pair<int32, TempoWrite::Into>> row_writes_;
+  int32 row_write_id_ = -1;
   std::vector<FileTempoRow> file_tempo_rows_;
   int32 next_file_tempo_row_ = 0;
   bool file_tempo_started_ = false;  // the module has been shown or given a file
@@ -315,4 +326,5 @@ class MainMenuWindow : public BWindow {
   std::unique_ptr<audio::TempoDetection> detection_;
   std::unique_ptr<TempoWrite> tempo_write_;
   std::unique_ptr<TempoQueue> tempo_queue_;  // the list's readings, made when first used
+  std::unique_ptr<TempoWrite> row_write_;
 };

@@ -158,5 +158,8 @@ inline constexpr uint32 kFileTempoRemoveRows = FourCC("ftlr");
 inline constexpr uint32 kFileTempoClearList = FourCC("ftlc");
 inline constexpr uint32 kFileTempoRowStarted = FourCC("ftlb");
 inline constexpr uint32 kFileTempoRowRead = FourCC("ftle");
+inline constexpr uint32 kFileTempoWriteAll = FourCC("ftwl");
+inline constexpr uint32 kFileTempoRowWriteProgress = FourCC("ftlq");
+inline constexpr uint32 kFileTempoRowWritten = FourCC("ftlw");
 
 }  // namespace codes

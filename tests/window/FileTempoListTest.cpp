@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -250,6 +251,68 @@ TEST_F(FileTempoListTest, AWriteFromThePanelShowsInTheFilesRow) {
   EXPECT_EQ(List()->Text(0, kState), "Written");
   EXPECT_EQ(List()->Text(0, kStored), "user.BPM 128.00");
   EXPECT_EQ(List()->Text(1, kState), "Done");
+}
+
+std::string ProbedTag(const std::string& path, const std::string& key) {
+  return RunTool("ffprobe", {"-v", "error", "-show_entries", "format_tags=" + key, "-of",
+                             "default=noprint_wrappers=1:nokey=1", path})
+      .out;
+}
+
+// Write All tags every row read to its end with its own tempo, as ffprobe reads the tags back; a
+// file that could not be read is left alone, and no beat means nothing to write.
+TEST_F(FileTempoListTest, WriteAllTagsEveryReadRowWithItsOwnTempo) {
+  Drop({Library()});
+  WaitForList();
+  const std::string broken = FileBytes(Listed()[1]);
+  Post(FourCC("ftwl"));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  auto writing = [this] {
+    for (const std::string& state : Column(kState))
+      if (state.rfind("Writ", 0) == 0 && state != "Written") return true;
+    return false;
+  };
+  while (writing() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    RunUntilIdle();
+  }
+  const std::vector<std::string> states = Column(kState);
+  ASSERT_EQ(states.size(), 5u);
+  EXPECT_EQ(states[0], "Written");
+  EXPECT_EQ(states[1].rfind("Failed: ", 0), 0u) << states[1];
+  EXPECT_EQ(states[2], "No tempo to write");
+  EXPECT_EQ(states[3], "Written");
+  EXPECT_EQ(states[4], "Written");
+  EXPECT_EQ(ProbedTag(Listed()[0], "TBPM"), "128\n");
+  EXPECT_EQ(ProbedTag(Listed()[3], "TBPM"), "90\n");
+  EXPECT_EQ(ProbedTag(Listed()[4], "BPM"), List()->Text(4, kBpm) + "\n");
+  EXPECT_EQ(FileBytes(Listed()[1]), broken);
+  EXPECT_EQ(List()->Text(3, kStored).find("ID3 TBPM 90.00") != std::string::npos, true) << List()->Text(3, kStored);
+}
+
+// With several rows chosen, Write Attribute writes each of them and leaves the panel's file.
+TEST_F(FileTempoListTest, WriteAttributeWritesEveryChosenRow) {
+  Drop({Library()});
+  WaitForList();
+  auto* tree = static_cast<QTreeWidget*>(WidgetOf(List()));
+  tree->topLevelItem(3)->setSelected(true);
+  tree->topLevelItem(4)->setSelected(true);
+  tree->topLevelItem(0)->setSelected(false);
+  RunUntilIdle();
+  ASSERT_EQ(List()->Selection(), (std::vector<int32>{3, 4}));
+  Post(FourCC("ftwa"));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while ((List()->Text(3, kState) != "Written" || List()->Text(4, kState) != "Written") &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    RunUntilIdle();
+  }
+  EXPECT_EQ(List()->Text(3, kState), "Written");
+  EXPECT_EQ(List()->Text(4, kState), "Written");
+  EXPECT_EQ(List()->Text(0, kState), "Done");
+  EXPECT_EQ(RunTool("getfattr", {"--only-values", "-n", "user.BPM", Listed()[0]}).out, "");
+  EXPECT_EQ(RunTool("getfattr", {"--only-values", "-n", "user.BPM", Listed()[3]}).out.size(), 4u);
+  EXPECT_EQ(List()->Text(3, kStored), "user.BPM 90.00");
 }
 
 TEST_F(FileTempoListTest, AFolderWithoutAudioFilesSaysSo) {
