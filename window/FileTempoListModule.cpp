@@ -8,6 +8,7 @@
 #include "platform/interface/Button.h"
 #include "platform/interface/ListView.h"
 #include "platform/interface/TextControl.h"
+#include "platform/storage/FilePanel.h"
 #include "platform/support/Status.h"
 #include "views/Panels.h"
 #include "window/MainMenuWindow.h"
@@ -41,15 +42,19 @@ void MainMenuWindow::BuildFileTempoList() {
                                 new BMessage(codes::kFileTempoRowsChosen), new BMessage(codes::kFileTempoRemoveRows));
   FileTempoList->SetAccessibleName("Files");
   panel->AddChild(FileTempoList);
-  FileTempoRemoveButton = new BButton(BRect(20, 428, 140, 452), "FileTempoRemoveButton", "Remove",
+  FileTempoRemoveButton = new BButton(BRect(20, 428, 110, 452), "FileTempoRemoveButton", "Remove",
                                       new BMessage(codes::kFileTempoRemoveRows));
   FileTempoRemoveButton->SetAccessibleName("Remove the chosen files");
   panel->AddChild(FileTempoRemoveButton);
   FileTempoClearButton =
-      new BButton(BRect(150, 428, 270, 452), "FileTempoClearButton", "Clear", new BMessage(codes::kFileTempoClearList));
+      new BButton(BRect(114, 428, 194, 452), "FileTempoClearButton", "Clear", new BMessage(codes::kFileTempoClearList));
   FileTempoClearButton->SetAccessibleName("Empty the list");
   panel->AddChild(FileTempoClearButton);
-  FileTempoWriteAllButton = new BButton(BRect(280, 428, 405, 452), "FileTempoWriteAllButton", "Write All",
+  FileTempoAddFolderButton = new BButton(BRect(198, 428, 305, 452), "FileTempoAddFolderButton", "Add Folder...",
+                                         new BMessage(codes::kFileTempoAddFolder));
+  FileTempoAddFolderButton->SetAccessibleName("Add a folder's audio files");
+  panel->AddChild(FileTempoAddFolderButton);
+  FileTempoWriteAllButton = new BButton(BRect(309, 428, 405, 452), "FileTempoWriteAllButton", "Write All",
                                         new BMessage(codes::kFileTempoWriteAll));
   FileTempoWriteAllButton->SetAccessibleName("Write the tag of every file read");
   panel->AddChild(FileTempoWriteAllButton);
@@ -65,6 +70,15 @@ void MainMenuWindow::HandleFileTempoList(const BMessage* message) {
       return;
     case codes::kFileTempoClearList:
       ClearFileTempoList();
+      return;
+    case codes::kFileTempoAddFolder:
+      if (FileTempoFolderPanel == nullptr) {
+        BMessenger self(this);
+        BMessage chosen(codes::kFileTempoFileChosen);
+        FileTempoFolderPanel =
+            std::make_unique<BFilePanel>(B_OPEN_PANEL, &self, nullptr, B_DIRECTORY_NODE, false, &chosen);
+      }
+      FileTempoFolderPanel->Show();
       return;
     case codes::kFileTempoRowStarted:
       FileTempoRowStarted(message);

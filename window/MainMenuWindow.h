@@ -293,7 +293,9 @@ class MainMenuWindow : public BWindow {
   BListView* FileTempoList = nullptr;
   BButton* FileTempoRemoveButton = nullptr;
   BButton* FileTempoClearButton = nullptr;
-  std::unique_ptr<BFilePanel> FileTempoPanel;  // made when first used; sends 'ftfl'
+  BButton* FileTempoAddFolderButton = nullptr;
+  std::unique_ptr<BFilePanel> FileTempoFolderPanel;  // made when first used; sends 'ftfl'
+  std::unique_ptr<BFilePanel> FileTempoPanel;        // made when first used; sends 'ftfl'
   // The list's files by row, each with the number its reading reports carry.
   struct FileTempoRow {
     int32 id = 0;

@@ -159,6 +159,7 @@ inline constexpr uint32 kFileTempoClearList = FourCC("ftlc");
 inline constexpr uint32 kFileTempoRowStarted = FourCC("ftlb");
 inline constexpr uint32 kFileTempoRowRead = FourCC("ftle");
 inline constexpr uint32 kFileTempoWriteAll = FourCC("ftwl");
+inline constexpr uint32 kFileTempoAddFolder = FourCC("ftaf");
 inline constexpr uint32 kFileTempoRowWriteProgress = FourCC("ftlq");
 inline constexpr uint32 kFileTempoRowWritten = FourCC("ftlw");
 

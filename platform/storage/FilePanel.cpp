@@ -70,7 +70,7 @@ void SizeForColumns(QFileDialog* dialog) {
 
 }  // namespace
 
-BFilePanel::BFilePanel(file_panel_mode, BMessenger* target, const entry_ref* directory, uint32,
+BFilePanel::BFilePanel(file_panel_mode, BMessenger* target, const entry_ref* directory, uint32 nodeFlavors,
                        bool allowMultipleSelection, BMessage* message, BRefFilter*, bool modal, bool hideWhenDone)
     : dialog_(std::make_unique<FileDialog>()),
       target_(target != nullptr ? *target : BMessenger(be_app)),
@@ -79,7 +79,12 @@ BFilePanel::BFilePanel(file_panel_mode, BMessenger* target, const entry_ref* dir
   // The same dialog on every desktop, and one that tests can drive.
   dialog_->setOption(QFileDialog::DontUseNativeDialog);
   dialog_->setAcceptMode(QFileDialog::AcceptOpen);
-  dialog_->setFileMode(allowMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  if (nodeFlavors == B_DIRECTORY_NODE) {
+    dialog_->setFileMode(QFileDialog::Directory);
+    dialog_->setOption(QFileDialog::ShowDirsOnly);
+  } else {
+    dialog_->setFileMode(allowMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  }
   dialog_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   dialog_->setDirectory(directory != nullptr ? QFile::decodeName(directory->Path().c_str()) : QDir::homePath());
   SizeForColumns(dialog_.get());

@@ -17,14 +17,20 @@ enum file_panel_mode {
   B_OPEN_PANEL,
 };
 
+// What a panel lets the user choose: files (0 or B_FILE_NODE), or folders alone.
+enum node_flavor : uint32 {
+  B_FILE_NODE = 0x01,
+  B_DIRECTORY_NODE = 0x04,
+};
+
 // A window for choosing existing files. When the user confirms, it sends a copy of its message
 // to its target with a reference to each chosen file under "refs"; cancelling sends nothing.
 // It opens in DIRECTORY, or the home folder; later in the folder of the last choice.
 class BFilePanel {
  public:
   // TARGET and MESSAGE are copied. Without a target the message goes to be_app; without a
-  // message it is B_REFS_RECEIVED. Only files can be chosen (node flavours are not offered), and
-  // FILTER must be null: every file is shown.
+  // message it is B_REFS_RECEIVED. Files can be chosen, or with NODEFLAVORS B_DIRECTORY_NODE
+  // one folder; FILTER must be null: every file is shown.
   explicit BFilePanel(file_panel_mode mode = B_OPEN_PANEL, BMessenger* target = nullptr,
                       const entry_ref* directory = nullptr, uint32 nodeFlavors = 0, bool allowMultipleSelection = true,
                       BMessage* message = nullptr, BRefFilter* filter = nullptr, bool modal = false,

@@ -229,12 +229,38 @@ TEST_F(FileTempoListTest, OpenAudioFileHereChoosesSeveralFilesForTheList) {
   shown_dialog()->hide();
 }
 
+TEST_F(FileTempoListTest, AddFolderChoosesAFolderWhoseAudioFilesAreListed) {
+  auto shown_dialog = [] {
+    for (QWidget* widget : QApplication::allWidgets())
+      if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) return dialog;
+    return static_cast<QFileDialog*>(nullptr);
+  };
+  Post(FourCC("ftaf"));
+  QFileDialog* dialog = shown_dialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->setDirectory(QString::fromStdString(Library()));
+  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(name, nullptr);
+  name->setText("sub");
+  QTest::keyClick(name, Qt::Key_Return);
+  RunUntilIdle();
+  EXPECT_EQ(shown_dialog(), nullptr);
+  EXPECT_EQ(Column(kName), (std::vector<std::string>{"silence.wav", "two bars.wav", "song.flac"}));
+  WaitForList();
+}
+
 TEST_F(FileTempoListTest, RemoveTakesTheChosenRowsAndClearEmptiesTheList) {
   Drop({Library()});
   List()->Select(1);
   RunUntilIdle();
   Post(FourCC("ftlr"));
   EXPECT_EQ(Column(kName), (std::vector<std::string>{"a loop.wav", "silence.wav", "two bars.wav", "song.flac"}));
+  // Delete in the list does the same.
+  List()->Select(3);
+  RunUntilIdle();
+  QTest::keyClick(WidgetOf(List()), Qt::Key_Delete);
+  RunUntilIdle();
+  EXPECT_EQ(Column(kName), (std::vector<std::string>{"a loop.wav", "silence.wav", "two bars.wav"}));
   Post(FourCC("ftlc"));
   EXPECT_EQ(List()->CountRows(), 0);
   // Reports of the readings stopped by the clearing change nothing.
