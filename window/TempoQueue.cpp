@@ -1,11 +1,34 @@
 #include "window/TempoQueue.h"
 
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+
+namespace {
+
+// The cores this process may run on (taskset, a container's share), not all the machine has.
+unsigned UsableCores() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (sched_getaffinity(0, sizeof(cores), &cores) == 0) return unsigned(std::max(1, CPU_COUNT(&cores)));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Below the window's thread, so that a key or a click is answered at once on a machine whose
+// every core reads a file.
+void YieldToTheWindow() { setpriority(PRIO_PROCESS, unsigned(gettid()), 10); }
+
+}  // namespace
 
 TempoQueue::TempoQueue(BMessenger target, const BMessage& started, const BMessage& done)
     : target_(target), started_(started), done_(done) {
-  for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
-    threads_.emplace_back([this] { Work(); });
+  for (unsigned i = 0; i < UsableCores(); ++i)
+    threads_.emplace_back([this] {
+      YieldToTheWindow();
+      Work();
+    });
 }
 
 TempoQueue::~TempoQueue() {
