@@ -20,6 +20,7 @@
 #include "platform/app/MessagePump.h"
 #include "platform/interface/ListView.h"
 #include "platform/interface/StringView.h"
+#include "window/FileTempoColumns.h"
 #include "window/MainMenuWindow.h"
 
 namespace {
@@ -37,7 +38,7 @@ double Millis(Clock::duration duration) { return std::chrono::duration<double, s
 
 bool Busy(const BListView* list) {
   for (int32 row = 0; row < list->CountRows(); ++row) {
-    const std::string state = list->Text(row, 5);
+    const std::string state = list->Text(row, kStateColumn);
     if (state == "Waiting" || state == "Detecting...") return true;
   }
   return false;
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
   keys->setFocus();
   std::vector<double> latencies;
   for (int32 row = 1; row < std::min<int32>(201, list->CountRows()) && Busy(list); ++row) {
-    const std::string wanted = list->Text(row, 0);
+    const std::string wanted = list->Text(row, kNameColumn);
     const Clock::time_point pressed = Clock::now();
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QCoreApplication::sendEvent(keys, &down);

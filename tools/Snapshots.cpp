@@ -18,10 +18,12 @@
 #include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
+#include "platform/interface/ListView.h"
 #include "platform/interface/StringView.h"
 #include "platform/interface/TextControl.h"
 #include "platform/storage/Entry.h"
 #include "views/AboutBoxWindow.h"
+#include "window/FileTempoColumns.h"
 #include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"
 
@@ -52,11 +54,11 @@ const struct {
     {codes::kFrequencyModule, "NoteFrequency.png", {{"NoteFreqTextControl", "446"}}, 0},
 };
 
-// A four-bar drum loop at 128 BPM as a 16-bit mono WAV file: a kick on every beat.
-bool WriteExampleLoop(const std::string& path) {
+// A drum loop of `bars` four-beat bars at `bpm` as a 16-bit mono WAV file: a kick on every beat.
+bool WriteExampleLoop(const std::string& path, double bpm = 128, int bars = 4) {
   constexpr int kRate = 44100;
-  constexpr double kBeat = 60.0 / 128;
-  const auto frames = uint32_t(std::lround(16 * kBeat * kRate));
+  const double kBeat = 60.0 / bpm;
+  const auto frames = uint32_t(std::lround(4 * bars * kBeat * kRate));
   std::vector<int16_t> samples(frames);
   for (uint32_t i = 0; i < frames; ++i) {
     double in_beat = std::fmod(i / double(kRate), kBeat);
@@ -76,18 +78,33 @@ bool WriteExampleLoop(const std::string& path) {
   return bool(out);
 }
 
-// File Tempo Calc with the example loop opened, once its tempo has been found.
-bool ShowExampleLoop(BWindow* window, const std::string& path) {
-  entry_ref ref;
-  if (!WriteExampleLoop(path) || get_ref_for_path(path.c_str(), &ref) != B_OK) return false;
+// File Tempo Calc with the example loop and two more in its list, once every tempo has been
+// found; the example loop shows in the panel.
+bool ShowExampleLoop(BWindow* window, const std::string& folder) {
+  const struct {
+    const char* name;
+    double bpm;
+    int bars;
+  } loops[] = {{"four bars at 128.wav", 128, 4}, {"groove 96.wav", 96, 2}, {"break 174.wav", 174, 8}};
   BMessage chosen(codes::kFileTempoFileChosen);
-  chosen.AddRef("refs", &ref);
+  for (const auto& loop : loops) {
+    entry_ref ref;
+    const std::string path = folder + "/" + loop.name;
+    if (!WriteExampleLoop(path, loop.bpm, loop.bars) || get_ref_for_path(path.c_str(), &ref) != B_OK) return false;
+    chosen.AddRef("refs", &ref);
+  }
   window->PostMessage(&chosen);
   RunUntilIdle();
   auto* status = static_cast<BStringView*>(window->FindView("FileTempoStatusString"));
-  for (int wait = 0; wait < 2000 && (std::string(status->Text()) == "Reading the file..." ||
-                                     std::string(status->Text()) == "Detecting the tempo...");
-       ++wait) {
+  auto* list = static_cast<BListView*>(window->FindView("FileTempoList"));
+  auto busy = [&] {
+    if (std::string(status->Text()) == "Reading the file..." || std::string(status->Text()) == "Detecting the tempo...")
+      return true;
+    for (int32 row = 0; row < list->CountRows(); ++row)
+      if (list->Text(row, kStateColumn) == "Waiting" || list->Text(row, kStateColumn) == "Detecting...") return true;
+    return false;
+  };
+  for (int wait = 0; wait < 2000 && busy(); ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     RunUntilIdle();
   }
@@ -122,10 +139,9 @@ int main(int argc, char** argv) {
   window->PostMessage(codes::kFileTempoModule);
   std::string folder = (std::filesystem::temp_directory_path() / "tempori-example-XXXXXX").string();
   bool made = mkdtemp(folder.data()) != nullptr;
-  std::string loop = folder + "/four bars at 128.wav";
-  written = made && ShowExampleLoop(window, loop) && WritePng(window, (directory + "FileTempo.png").c_str()) && written;
-  unlink(loop.c_str());
-  rmdir(folder.c_str());
+  written =
+      made && ShowExampleLoop(window, folder) && WritePng(window, (directory + "FileTempo.png").c_str()) && written;
+  std::filesystem::remove_all(folder);
   app.PostMessage(B_ABOUT_REQUESTED);
   RunUntilIdle();
   written = WritePng(app.AboutWindow(), (directory + "About.png").c_str()) && written;

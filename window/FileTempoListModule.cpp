@@ -11,14 +11,11 @@
 #include "platform/storage/FilePanel.h"
 #include "platform/support/Status.h"
 #include "views/Panels.h"
+#include "window/FileTempoColumns.h"
 #include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"
 
 namespace {
-
-enum Column : int32 { kName, kDetected, kKind, kBpm, kStored, kState };
-
-const std::vector<std::string> kColumns = {"File", "Detected", "Loop/Song", "BPM", "Stored", "State"};
 
 std::string TempoText(float tempo) { return tempo > 0 ? calc::RealText(tempo) : calc::kNoValueText; }
 
@@ -38,7 +35,7 @@ std::string KindText(const audio::TempoReading& reading) {
 
 void MainMenuWindow::BuildFileTempoList() {
   BView* panel = file_tempo_panel_;
-  FileTempoList = new BListView(BRect(20, 274, 405, 420), "FileTempoList", kColumns,
+  FileTempoList = new BListView(BRect(20, 274, 405, 420), "FileTempoList", kFileTempoColumns,
                                 new BMessage(codes::kFileTempoRowsChosen), new BMessage(codes::kFileTempoRemoveRows));
   FileTempoList->SetAccessibleName("Files");
   panel->AddChild(FileTempoList);
@@ -124,8 +121,8 @@ void MainMenuWindow::AddToFileTempoList(const BMessage* message) {
         added.ref = ref;
         file_tempo_rows_.push_back(std::move(added));
         FileTempoList->AddRow();
-        FileTempoList->SetText(row, kName, ref.name);
-        FileTempoList->SetText(row, kState, "Waiting");
+        FileTempoList->SetText(row, kNameColumn, ref.name);
+        FileTempoList->SetText(row, kStateColumn, "Waiting");
         tempo_queue_->Add(id, ref.Path(), low, high);
       }
       if (first < 0) first = row;
@@ -150,7 +147,8 @@ void MainMenuWindow::FileTempoRowStarted(const BMessage* message) {
   int32 id = -1;
   message->FindInt32("id", &id);
   const int32 row = FileTempoRowOf(id);
-  if (row >= 0 && FileTempoList->Text(row, kState) == "Waiting") FileTempoList->SetText(row, kState, "Detecting...");
+  if (row >= 0 && FileTempoList->Text(row, kStateColumn) == "Waiting")
+    FileTempoList->SetText(row, kStateColumn, "Detecting...");
 }
 
 void MainMenuWindow::FileTempoRowRead(const BMessage* message) {
@@ -160,16 +158,16 @@ void MainMenuWindow::FileTempoRowRead(const BMessage* message) {
   if (tempo_queue_ == nullptr || !tempo_queue_->Take(id, &reading)) return;
   const int32 row = FileTempoRowOf(id);
   if (row < 0) return;
-  FileTempoList->SetText(row, kStored, audio::StoredTemposText(reading.stored));
+  FileTempoList->SetText(row, kStoredColumn, audio::StoredTemposText(reading.stored));
   file_tempo_rows_[size_t(row)].read = reading.status == B_OK;
   if (reading.status != B_OK) {
-    FileTempoList->SetText(row, kState, std::string("Failed: ") + StatusText(reading.status));
+    FileTempoList->SetText(row, kStateColumn, std::string("Failed: ") + StatusText(reading.status));
     return;
   }
-  FileTempoList->SetText(row, kDetected, TempoText(reading.reading.detected));
-  FileTempoList->SetText(row, kKind, KindText(reading.reading));
-  FileTempoList->SetText(row, kBpm, TempoText(reading.reading.bpm));
-  FileTempoList->SetText(row, kState, "Done");
+  FileTempoList->SetText(row, kDetectedColumn, TempoText(reading.reading.detected));
+  FileTempoList->SetText(row, kKindColumn, KindText(reading.reading));
+  FileTempoList->SetText(row, kBpmColumn, TempoText(reading.reading.bpm));
+  FileTempoList->SetText(row, kStateColumn, "Done");
   file_tempo_rows_[size_t(row)].reading = std::move(reading);
 }
 
@@ -202,7 +200,7 @@ void MainMenuWindow::FileTempoRowWritten(const entry_ref& ref, const std::string
   for (size_t row = 0; row < file_tempo_rows_.size(); ++row) {
     if (file_tempo_rows_[row].ref.Path() != ref.Path()) continue;
     if (state == "Written") file_tempo_rows_[row].reading.identity = tempo_file_identity_;
-    FileTempoList->SetText(int32(row), kStored, audio::StoredTemposText(audio::StoredTempos(ref)));
-    FileTempoList->SetText(int32(row), kState, state);
+    FileTempoList->SetText(int32(row), kStoredColumn, audio::StoredTemposText(audio::StoredTempos(ref)));
+    FileTempoList->SetText(int32(row), kStateColumn, state);
   }
 }

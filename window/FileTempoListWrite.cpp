@@ -6,13 +6,9 @@
 #include "platform/app/Message.h"
 #include "platform/interface/ListView.h"
 #include "platform/support/Status.h"
+#include "window/FileTempoColumns.h"
 #include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"
-
-namespace {
-constexpr int32 kStoredColumn = 4;
-constexpr int32 kStateColumn = 5;
-}  // namespace
 
 // Each row read to its end is written with its own reading, one file after another, off the
 // window's thread; the others are passed over.

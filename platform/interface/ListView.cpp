@@ -1,10 +1,13 @@
 #include "platform/interface/ListView.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
+
+#include "platform/interface/FixedLook.h"
 
 namespace {
 
@@ -40,7 +43,12 @@ BListView::BListView(BRect frame, const char* name, const std::vector<std::strin
   QStringList labels;
   for (const std::string& column : columns) labels << QString::fromStdString(column);
   tree->setHeaderLabels(labels);
+  // The first column (a name) a third of the width, the others as wide as what they hold.
   tree->header()->setStretchLastSection(true);
+  tree->header()->setMinimumSectionSize(QFontMetrics(platform::FixedFont()).averageCharWidth() * 4);
+  for (int column = 1; column < int(columns.size()); ++column)
+    tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  tree->header()->resizeSection(0, int(frame.Width() / 3));
   QObject::connect(tree, &QTreeWidget::itemSelectionChanged, [this] { Invoke(); });
 }
 

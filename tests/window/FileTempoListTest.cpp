@@ -21,12 +21,18 @@
 #include "tests/fixtures/BeatAudio.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/window/WindowFixture.h"
+#include "window/FileTempoColumns.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum Column : int32 { kName, kDetected, kKind, kBpm, kStored, kState };
+constexpr int32 kName = kNameColumn;
+constexpr int32 kDetected = kDetectedColumn;
+constexpr int32 kKind = kKindColumn;
+constexpr int32 kBpm = kBpmColumn;
+constexpr int32 kStored = kStoredColumn;
+constexpr int32 kState = kStateColumn;
 
 // A library as users keep one: nested folders, hidden files and folders, a link to a folder
 // inside it, a text file and a file that is no audio though its name says so.

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/support/SupportDefs.h"
+
+// The columns of File Tempo's list, the state second so that it shows in a narrow window.
+enum FileTempoColumn : int32 { kNameColumn, kStateColumn, kDetectedColumn, kKindColumn, kBpmColumn, kStoredColumn };
+
+inline const std::vector<std::string> kFileTempoColumns = {"File", "State", "Detected", "Loop/Song", "BPM", "Stored"};
