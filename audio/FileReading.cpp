@@ -1,5 +1,7 @@
 #include "audio/FileReading.h"
 
+#include <algorithm>
+
 #include "audio/FileTempo.h"
 #include "audio/TempoStore.h"
 #include "audio/TempoTrack.h"
@@ -22,7 +24,8 @@ status_t LengthOf(const entry_ref& ref, bigtime_t* microseconds) {
 
 }  // namespace
 
-FileReading ReadFile(const std::string& path, float low, float high, float given_bpm, const std::atomic<bool>& cancel) {
+FileReading ReadFile(const std::string& path, float low, float high, float given_bpm, const std::atomic<bool>& cancel,
+                     const std::function<void(double done)>& progress) {
   FileReading file;
   file.path = path;
   bigtime_t microseconds = 0;
@@ -38,7 +41,10 @@ FileReading ReadFile(const std::string& path, float low, float high, float given
     return file;
   }
   TempoAnalysis analysis;
-  file.status = AnalyseFileTempo(&file.ref, cancel, &analysis);
+  std::function<void(double)> seconds_done;
+  if (progress && microseconds > 0)
+    seconds_done = [&](double seconds) { progress(std::min(1.0, seconds * 1e6 / double(microseconds))); };
+  file.status = AnalyseFileTempo(&file.ref, cancel, &analysis, seconds_done);
   if (file.status == B_OK) file.reading = ReadTempo(analysis, low, high, microseconds);
   return file;
 }

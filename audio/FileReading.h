@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct FileReading {
 // Reads the file's length, its stored tempos and its tempo inside [low, high], on the calling
 // thread; B_CANCELED as soon as `cancel` is set. With a `given_bpm` above 0 nothing is detected:
 // the reading holds that tempo to write.
-FileReading ReadFile(const std::string& path, float low, float high, float given_bpm, const std::atomic<bool>& cancel);
+// `progress`, when given, learns now and then how much of the audio has been analysed, 0 to 1.
+FileReading ReadFile(const std::string& path, float low, float high, float given_bpm, const std::atomic<bool>& cancel,
+                     const std::function<void(double done)>& progress = {});
 
 }  // namespace audio

@@ -38,8 +38,7 @@ double Millis(Clock::duration duration) { return std::chrono::duration<double, s
 
 bool Busy(const BListView* list) {
   for (int32 row = 0; row < list->CountRows(); ++row) {
-    const std::string state = list->Text(row, kStateColumn);
-    if (state == "Waiting" || state == "Detecting...") return true;
+    if (IsBeingRead(list->Text(row, kStateColumn))) return true;
   }
   return false;
 }

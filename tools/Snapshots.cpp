@@ -101,7 +101,7 @@ bool ShowExampleLoop(BWindow* window, const std::string& folder) {
     if (std::string(status->Text()) == "Reading the file..." || std::string(status->Text()) == "Detecting the tempo...")
       return true;
     for (int32 row = 0; row < list->CountRows(); ++row)
-      if (list->Text(row, kStateColumn) == "Waiting" || list->Text(row, kStateColumn) == "Detecting...") return true;
+      if (IsBeingRead(list->Text(row, kStateColumn))) return true;
     return false;
   };
   for (int wait = 0; wait < 2000 && busy(); ++wait) {

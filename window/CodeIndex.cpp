@@ -40,14 +40,15 @@ constexpr uint32 kNoteFrequencyCodes[] = {kFrequencyResult, kOvertoneIndex, kA4R
 constexpr uint32 kMidiPortCodes[] = {kPortChosen, kPortsChanged};
 constexpr uint32 kAudioImportCodes[] = {kOpenAudioFile, kImportAudio, kFileChosen, kWriteBpmAttribute};
 // Files dropped on the window (B_SIMPLE_DATA) open in File Tempo Calc.
-constexpr uint32 kFileTempoCodes[] = {
-    kFileTempoOpen,       kFileTempoFileChosen, kFileTempoDetected,       kFileTempoRangeLow,
-    kFileTempoRangeHigh,  kFileTempoHalve,      kFileTempoDouble,         kFileTempoBars,
-    kFileTempoBpm,        kFileTempoWriteTag,   kFileTempoWriteAttribute, kFileTempoToLoop,
-    kFileTempoFileRead,   kFileTempoProgress,   kFileTempoFound,          kFileTempoWritten,
-    kFileTempoRowsChosen, kFileTempoRemoveRows, kFileTempoClearList,      kFileTempoRowStarted,
-    kFileTempoRowRead,    kFileTempoWriteAll,   kFileTempoAddFolder,      kFileTempoRowWriteProgress,
-    kFileTempoRowWritten, B_SIMPLE_DATA};
+constexpr uint32 kFileTempoCodes[] = {kFileTempoOpen,       kFileTempoFileChosen,     kFileTempoDetected,
+                                      kFileTempoRangeLow,   kFileTempoRangeHigh,      kFileTempoHalve,
+                                      kFileTempoDouble,     kFileTempoBars,           kFileTempoBpm,
+                                      kFileTempoWriteTag,   kFileTempoWriteAttribute, kFileTempoToLoop,
+                                      kFileTempoFileRead,   kFileTempoProgress,       kFileTempoFound,
+                                      kFileTempoWritten,    kFileTempoRowsChosen,     kFileTempoRemoveRows,
+                                      kFileTempoClearList,  kFileTempoRowStarted,     kFileTempoRowRead,
+                                      kFileTempoWriteAll,   kFileTempoAddFolder,      kFileTempoRowWriteProgress,
+                                      kFileTempoRowWritten, kFileTempoRowProgress,    B_SIMPLE_DATA};
 
 // Every code the window handles but the note-selection codes, which the note table knows.
 constexpr Entry kIndex[] = {

@@ -9,3 +9,6 @@
 enum FileTempoColumn : int32 { kNameColumn, kStateColumn, kDetectedColumn, kKindColumn, kBpmColumn, kStoredColumn };
 
 inline const std::vector<std::string> kFileTempoColumns = {"File", "State", "Detected", "Loop/Song", "BPM", "Stored"};
+
+// Whether a row's state says its file still waits for its reading or is being read.
+inline bool IsBeingRead(const std::string& state) { return state == "Waiting" || state.starts_with("Detecting"); }

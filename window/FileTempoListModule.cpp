@@ -80,6 +80,9 @@ void MainMenuWindow::HandleFileTempoList(const BMessage* message) {
     case codes::kFileTempoRowStarted:
       FileTempoRowStarted(message);
       return;
+    case codes::kFileTempoRowProgress:
+      FileTempoRowProgress(message);
+      return;
     case codes::kFileTempoRowRead:
       FileTempoRowRead(message);
       return;
@@ -102,8 +105,9 @@ void MainMenuWindow::HandleFileTempoList(const BMessage* message) {
 // first of them shows in the panel.
 void MainMenuWindow::AddToFileTempoList(const BMessage* message) {
   if (tempo_queue_ == nullptr)
-    tempo_queue_ = std::make_unique<TempoQueue>(BMessenger(this), BMessage(codes::kFileTempoRowStarted),
-                                                BMessage(codes::kFileTempoRowRead));
+    tempo_queue_ =
+        std::make_unique<TempoQueue>(BMessenger(this), BMessage(codes::kFileTempoRowStarted),
+                                     BMessage(codes::kFileTempoRowProgress), BMessage(codes::kFileTempoRowRead));
   const float low = calc::ReadReal(FileTempoRangeLowTextControl->Text());
   const float high = calc::ReadReal(FileTempoRangeHighTextControl->Text());
   int32 first = -1;
@@ -149,6 +153,15 @@ void MainMenuWindow::FileTempoRowStarted(const BMessage* message) {
   const int32 row = FileTempoRowOf(id);
   if (row >= 0 && FileTempoList->Text(row, kStateColumn) == "Waiting")
     FileTempoList->SetText(row, kStateColumn, "Detecting...");
+}
+
+void MainMenuWindow::FileTempoRowProgress(const BMessage* message) {
+  int32 id = -1;
+  int32 permille = 0;
+  message->FindInt32("id", &id);
+  const int32 row = FileTempoRowOf(id);
+  if (row >= 0 && message->FindInt32("permille", &permille) == B_OK)
+    FileTempoList->SetText(row, kStateColumn, "Detecting " + std::to_string(permille / 10) + "%");
 }
 
 void MainMenuWindow::FileTempoRowRead(const BMessage* message) {

@@ -163,6 +163,7 @@ class MainMenuWindow : public BWindow {
   void HandleFileTempoList(const BMessage* message);
   void AddToFileTempoList(const BMessage* message);
   void FileTempoRowStarted(const BMessage* message);
+  void FileTempoRowProgress(const BMessage* message);
   void FileTempoRowRead(const BMessage* message);
   void FileTempoRowsChosen();
   void RemoveFileTempoRows();

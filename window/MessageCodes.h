@@ -157,6 +157,7 @@ inline constexpr uint32 kFileTempoRowsChosen = FourCC("ftls");
 inline constexpr uint32 kFileTempoRemoveRows = FourCC("ftlr");
 inline constexpr uint32 kFileTempoClearList = FourCC("ftlc");
 inline constexpr uint32 kFileTempoRowStarted = FourCC("ftlb");
+inline constexpr uint32 kFileTempoRowProgress = FourCC("ftlg");
 inline constexpr uint32 kFileTempoRowRead = FourCC("ftle");
 inline constexpr uint32 kFileTempoWriteAll = FourCC("ftwl");
 inline constexpr uint32 kFileTempoAddFolder = FourCC("ftaf");

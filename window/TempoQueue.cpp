@@ -22,8 +22,8 @@ void YieldToTheWindow() { setpriority(PRIO_PROCESS, unsigned(gettid()), 10); }
 
 }  // namespace
 
-TempoQueue::TempoQueue(BMessenger target, const BMessage& started, const BMessage& done)
-    : target_(target), started_(started), done_(done) {
+TempoQueue::TempoQueue(BMessenger target, const BMessage& started, const BMessage& progress, const BMessage& done)
+    : target_(target), started_(started), progress_(progress), done_(done) {
   for (unsigned i = 0; i < UsableCores(); ++i)
     threads_.emplace_back([this] {
       YieldToTheWindow();
@@ -79,7 +79,15 @@ void TempoQueue::Work() {
       waiting_.pop_front();
     }
     Send(started_, job.id);
-    audio::FileReading reading = audio::ReadFile(job.path, job.low, job.high, 0, cancel_);
+    // A report every twentieth of the file: a thousand rows stay cheap to keep up to date.
+    int32 reported = 0;
+    auto progress = [&](double done) {
+      const auto permille = int32(done * 1000);
+      if (permille < reported + 50) return;
+      reported = permille;
+      Send(progress_, job.id, permille);
+    };
+    audio::FileReading reading = audio::ReadFile(job.path, job.low, job.high, 0, cancel_, progress);
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (stop_) return;
@@ -94,8 +102,9 @@ void TempoQueue::Work() {
   }
 }
 
-void TempoQueue::Send(const BMessage& message, int32 id) {
+void TempoQueue::Send(const BMessage& message, int32 id, int32 permille) {
   BMessage copy(message);
   copy.AddInt32("id", id);
+  if (permille >= 0) copy.AddInt32("permille", permille);
   target_.SendMessage(&copy);
 }

@@ -15,11 +15,12 @@
 
 // The files of File Tempo's list read as tempori-tempo reads them (audio::ReadFile), one file
 // per core. A copy of `started` goes to the target with "id" (int32) when a file's reading
-// begins, a copy of `done` when it ends; the reading is then taken here. Deleting the queue
+// begins, of `progress` with "id" and "permille" (int32) now and then, of `done` when it ends;
+// the reading is then taken here. Deleting the queue
 // cancels the readings under way and waits for its threads.
 class TempoQueue {
  public:
-  TempoQueue(BMessenger target, const BMessage& started, const BMessage& done);
+  TempoQueue(BMessenger target, const BMessage& started, const BMessage& progress, const BMessage& done);
   ~TempoQueue();
   TempoQueue(const TempoQueue&) = delete;
   TempoQueue& operator=(const TempoQueue&) = delete;
@@ -38,10 +39,11 @@ class TempoQueue {
     float high = 0;
   };
   void Work();
-  void Send(const BMessage& message, int32 id);
+  void Send(const BMessage& message, int32 id, int32 permille = -1);
 
   BMessenger target_;
   BMessage started_;
+  BMessage progress_;
   BMessage done_;
   std::mutex mutex_;
   std::condition_variable wake_;

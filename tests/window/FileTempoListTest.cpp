@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -14,6 +16,7 @@
 
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
+#include "platform/app/MessagePump.h"
 #include "platform/interface/ListView.h"
 #include "platform/interface/StringView.h"
 #include "platform/storage/Entry.h"
@@ -94,7 +97,7 @@ class FileTempoListTest : public WindowFixture {
       const std::string status = Line("FileTempoStatusString");
       if (status == "Reading the file..." || status == "Detecting the tempo...") return true;
       for (const std::string& state : Column(kState))
-        if (state == "Waiting" || state == "Detecting...") return true;
+        if (IsBeingRead(state)) return true;
       return false;
     };
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -345,6 +348,44 @@ TEST_F(FileTempoListTest, WriteAttributeWritesEveryChosenRow) {
   EXPECT_EQ(RunTool("getfattr", {"--only-values", "-n", "user.BPM", Listed()[0]}).out, "");
   EXPECT_EQ(RunTool("getfattr", {"--only-values", "-n", "user.BPM", Listed()[3]}).out.size(), 4u);
   EXPECT_EQ(List()->Text(3, kStored), "user.BPM 90.00");
+}
+
+// A long file's row says how far its reading has come, then what it found.
+TEST_F(FileTempoListTest, ARowShowsItsReadingsProgress) {
+  const std::string song = dir_.Path("long song.wav");
+  ASSERT_TRUE(MakeBeatAudio(song, Beat::kDrums, 120, 240));
+  // Handled as the event loop would, not waiting for the panel's own detection as RunUntilIdle does.
+  auto handle_waiting = [] {
+    QCoreApplication::processEvents();
+    while (platform::MessagePump::Instance().DispatchOne()) {
+    }
+  };
+  entry_ref ref;
+  ASSERT_EQ(get_ref_for_path(song.c_str(), &ref), B_OK);
+  BMessage dropped(B_SIMPLE_DATA);
+  dropped.AddRef("refs", &ref);
+  window_->PostMessage(&dropped);
+  handle_waiting();
+  ASSERT_EQ(List()->CountRows(), 1);
+  std::set<std::string> seen;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (IsBeingRead(List()->Text(0, kState)) && std::chrono::steady_clock::now() < deadline) {
+    seen.insert(List()->Text(0, kState));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    handle_waiting();
+  }
+  WaitForList();
+  EXPECT_EQ(List()->Text(0, kState), "Done");
+  const std::regex percent("Detecting ([0-9]+)%");
+  int shown = 0;
+  for (const std::string& state : seen) {
+    std::smatch match;
+    if (!std::regex_match(state, match, percent)) continue;
+    ++shown;
+    EXPECT_GE(std::stoi(match[1]), 5) << state;
+    EXPECT_LE(std::stoi(match[1]), 100) << state;
+  }
+  EXPECT_GT(shown, 0) << "no progress among " << seen.size() << " states";
 }
 
 TEST_F(FileTempoListTest, AFolderWithoutAudioFilesSaysSo) {
