@@ -93,9 +93,10 @@ def wait_text(field, expected):
 class Program:
     """The program under test, started with the accessibility bridge on."""
 
-    def __init__(self, path, env=None):
+    def __init__(self, path, env=None, args=()):
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(env or {}))
-        self.process = subprocess.Popen([os.path.abspath(path)], env=environment, cwd=os.environ.get("E2E_DIR"))
+        self.process = subprocess.Popen([os.path.abspath(path), *args], env=environment,
+                                        cwd=os.environ.get("E2E_DIR"))
         self.app = wait_for("the program on the accessibility bus", self._find_app)
         # Everything is read from the program itself: it does not tell of every change it makes,
         # such as a pop-up menu opening.
