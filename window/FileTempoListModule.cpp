@@ -116,8 +116,12 @@ void MainMenuWindow::AddToFileTempoList(const BMessage* message) {
     for (const std::string& path : audio::AudioFilesIn(named.Path())) {
       entry_ref ref;
       if (get_ref_for_path(path.c_str(), &ref) != B_OK) continue;
-      int32 row = 0;
-      while (row < int32(file_tempo_rows_.size()) && file_tempo_rows_[size_t(row)].ref.Path() != ref.Path()) ++row;
+      const std::string listed = ref.Path();
+      int32 row = int32(file_tempo_rows_.size());
+      // Looked for among the rows only when listed already: a folder of thousands adds at once.
+      if (!file_tempo_paths_.insert(listed).second)
+        for (row = 0; file_tempo_rows_[size_t(row)].ref.Path() != listed; ++row) {
+        }
       if (row == int32(file_tempo_rows_.size())) {
         const int32 id = next_file_tempo_row_++;
         FileTempoRow added;
@@ -127,7 +131,7 @@ void MainMenuWindow::AddToFileTempoList(const BMessage* message) {
         FileTempoList->AddRow();
         FileTempoList->SetText(row, kNameColumn, ref.name);
         FileTempoList->SetText(row, kStateColumn, "Waiting");
-        tempo_queue_->Add(id, ref.Path(), low, high);
+        tempo_queue_->Add(id, listed, low, high);
       }
       if (first < 0) first = row;
     }
@@ -197,6 +201,7 @@ void MainMenuWindow::RemoveFileTempoRows() {
   const std::vector<int32> chosen = FileTempoList->Selection();
   for (auto row = chosen.rbegin(); row != chosen.rend(); ++row) {
     tempo_queue_->Forget(file_tempo_rows_[size_t(*row)].id);
+    file_tempo_paths_.erase(file_tempo_rows_[size_t(*row)].ref.Path());
     file_tempo_rows_.erase(file_tempo_rows_.begin() + *row);
     FileTempoList->RemoveRow(*row);
   }
@@ -205,6 +210,7 @@ void MainMenuWindow::RemoveFileTempoRows() {
 void MainMenuWindow::ClearFileTempoList() {
   tempo_queue_.reset();
   file_tempo_rows_.clear();
+  file_tempo_paths_.clear();
   FileTempoList->MakeEmpty();
 }
 

@@ -309,6 +309,7 @@ class MainMenuWindow : public BWindow {
   std::deque<std::pair<int32, TempoWrite::Into>> row_writes_;
   int32 row_write_id_ = -1;
   std::vector<FileTempoRow> file_tempo_rows_;
+  std::set<std::string> file_tempo_paths_;  // the rows' files
   int32 next_file_tempo_row_ = 0;
   bool file_tempo_started_ = false;  // the module has been shown or given a file
   // The file being read, then the file shown, what it was when it was opened, and its length in

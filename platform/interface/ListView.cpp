@@ -30,7 +30,7 @@ class RowTree : public QTreeWidget {
 
 }  // namespace
 
-BListView::BListView(BRect frame, const char* name, const std::vector<std::string>& columns, BMessage* selectionMessage,
+BListView::BListView(BRect frame, const char* name, const std::vector<BListColumn>& columns, BMessage* selectionMessage,
                      BMessage* removalMessage, uint32 resizingMode, uint32 flags)
     : BControl(frame, name, nullptr, selectionMessage, resizingMode, flags,
                new RowTree([this] { Invoke(RemovalMessage()); })),
@@ -41,14 +41,17 @@ BListView::BListView(BRect frame, const char* name, const std::vector<std::strin
   tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
   tree->setColumnCount(int(columns.size()));
   QStringList labels;
-  for (const std::string& column : columns) labels << QString::fromStdString(column);
+  for (const BListColumn& column : columns) labels << QString::fromStdString(column.title);
   tree->setHeaderLabels(labels);
-  // The first column (a name) a third of the width, the others as wide as what they hold.
+  // Widths fixed at the start, not fitted to the rows: fitting looks at every row at each change.
+  const QFontMetrics metrics(platform::FixedFont());
+  const int padding = 2 * metrics.averageCharWidth();
   tree->header()->setStretchLastSection(true);
-  tree->header()->setMinimumSectionSize(QFontMetrics(platform::FixedFont()).averageCharWidth() * 4);
-  for (int column = 1; column < int(columns.size()); ++column)
-    tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  tree->header()->resizeSection(0, int(frame.Width() / 3));
+  for (int column = 0; column < int(columns.size()); ++column) {
+    const int title = metrics.horizontalAdvance(labels[column]) + padding;
+    tree->header()->resizeSection(
+        column, std::max(title, int(columns[size_t(column)].characters) * metrics.averageCharWidth()));
+  }
   QObject::connect(tree, &QTreeWidget::itemSelectionChanged, [this] { Invoke(); });
 }
 

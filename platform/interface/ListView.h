@@ -7,11 +7,18 @@
 #include "platform/app/Message.h"
 #include "platform/interface/Control.h"
 
+// A column's title, and how many characters of the fixed font it is wide at first (0: as wide as
+// the title); the last column takes what room is left.
+struct BListColumn {
+  std::string title;
+  int32 characters = 0;
+};
+
 // Rows of text in columns, one or more chosen. The message goes to the window whenever the
 // choice changes, the removal message when Delete is pressed in the list.
 class BListView : public BControl {
  public:
-  BListView(BRect frame, const char* name, const std::vector<std::string>& columns, BMessage* selectionMessage,
+  BListView(BRect frame, const char* name, const std::vector<BListColumn>& columns, BMessage* selectionMessage,
             BMessage* removalMessage, uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
             uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
 

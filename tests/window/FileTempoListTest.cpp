@@ -275,6 +275,10 @@ TEST_F(FileTempoListTest, RemoveTakesTheChosenRowsAndClearEmptiesTheList) {
   // Reports of the readings stopped by the clearing change nothing.
   WaitForList();
   EXPECT_EQ(List()->CountRows(), 0);
+  // What was removed may be listed again.
+  Drop({Library()});
+  EXPECT_EQ(List()->CountRows(), 5);
+  WaitForList();
 }
 
 TEST_F(FileTempoListTest, AWriteFromThePanelShowsInTheFilesRow) {
