@@ -107,6 +107,11 @@ class FileTempoListTest : public WindowFixture {
     }
     EXPECT_FALSE(busy());
   }
+  static QFileDialog* ShownDialog() {
+    for (QWidget* widget : QApplication::allWidgets())
+      if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) return dialog;
+    return nullptr;
+  }
   void Post(uint32 code) const {
     window_->PostMessage(code);
     RunUntilIdle();
@@ -209,14 +214,9 @@ TEST_F(FileTempoListTest, SeveralFilesDroppedAtOnceAreListedOnceAndAChosenRowSho
 
 // Ctrl+O here opens into this module, several files at once; elsewhere into Loop/Sample Calc.
 TEST_F(FileTempoListTest, OpenAudioFileHereChoosesSeveralFilesForTheList) {
-  auto shown_dialog = [] {
-    for (QWidget* widget : QApplication::allWidgets())
-      if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) return dialog;
-    return static_cast<QFileDialog*>(nullptr);
-  };
   MenuItem("Open Audio File")->Invoke();
   RunUntilIdle();
-  QFileDialog* dialog = shown_dialog();
+  QFileDialog* dialog = ShownDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(window_->FindView("FileTempoDrawView")->IsHidden());
   dialog->setDirectory(QString::fromStdString(Library() + "/sub/deep"));
@@ -225,7 +225,7 @@ TEST_F(FileTempoListTest, OpenAudioFileHereChoosesSeveralFilesForTheList) {
   name->setText("\"two bars.wav\" \"silence.wav\"");
   QTest::keyClick(name, Qt::Key_Return);
   RunUntilIdle();
-  EXPECT_EQ(shown_dialog(), nullptr);
+  EXPECT_EQ(ShownDialog(), nullptr);
   EXPECT_EQ(Column(kName), (std::vector<std::string>{"two bars.wav", "silence.wav"}));
   WaitForList();
 
@@ -233,19 +233,14 @@ TEST_F(FileTempoListTest, OpenAudioFileHereChoosesSeveralFilesForTheList) {
   RunUntilIdle();
   MenuItem("Open Audio File")->Invoke();
   RunUntilIdle();
-  ASSERT_NE(shown_dialog(), nullptr);
+  ASSERT_NE(ShownDialog(), nullptr);
   EXPECT_FALSE(window_->FindView("LoopDrawView")->IsHidden());
-  shown_dialog()->hide();
+  ShownDialog()->hide();
 }
 
 TEST_F(FileTempoListTest, AddFolderChoosesAFolderWhoseAudioFilesAreListed) {
-  auto shown_dialog = [] {
-    for (QWidget* widget : QApplication::allWidgets())
-      if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) return dialog;
-    return static_cast<QFileDialog*>(nullptr);
-  };
   Post(FourCC("ftaf"));
-  QFileDialog* dialog = shown_dialog();
+  QFileDialog* dialog = ShownDialog();
   ASSERT_NE(dialog, nullptr);
   dialog->setDirectory(QString::fromStdString(Library()));
   auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
@@ -253,7 +248,7 @@ TEST_F(FileTempoListTest, AddFolderChoosesAFolderWhoseAudioFilesAreListed) {
   name->setText("sub");
   QTest::keyClick(name, Qt::Key_Return);
   RunUntilIdle();
-  EXPECT_EQ(shown_dialog(), nullptr);
+  EXPECT_EQ(ShownDialog(), nullptr);
   EXPECT_EQ(Column(kName), (std::vector<std::string>{"silence.wav", "two bars.wav", "song.flac"}));
   WaitForList();
 }
