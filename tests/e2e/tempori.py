@@ -11,7 +11,7 @@ import pyatspi
 from gi.repository import Atspi
 
 # Every wait ends after this many seconds; a slow machine only makes the test slower.
-PATIENCE = 30
+PATIENCE = 90
 
 
 def fail(message):

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Testing.h"
 #include "platform/interface/MenuField.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/PopUpMenu.h"
@@ -36,8 +37,14 @@ class PanelFitTest : public WindowFixture {
     RunUntilIdle();
     Enter("NoteFreqTextControl", "3e38");
     dynamic_cast<BControl*>(window_->FindView("TapAverageRadio"))->Invoke();
-    for (int tap = 0; tap < 10; ++tap) window_->PostMessage(FourCC("tap1"));
-    RunUntilIdle();
+    // Half a second apart on the test clock, as a loaded machine may not tap them evenly.
+    SetTestClock(3600'000'000);
+    for (int tap = 0; tap < 10; ++tap) {
+      AdvanceTestClock(500'000);
+      window_->PostMessage(FourCC("tap1"));
+      RunUntilIdle();
+    }
+    UseRealClock();
     EXPECT_STREQ(Line("RealTimeString"), "24:01:26.367");
     EXPECT_EQ(std::string(Line("CentsString")).size(), std::string("+267627 cents").size()) << Line("CentsString");
     EXPECT_STREQ(Line("TapCountString"), "9 taps");
