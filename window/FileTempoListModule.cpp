@@ -69,13 +69,7 @@ void MainMenuWindow::HandleFileTempoList(const BMessage* message) {
       ClearFileTempoList();
       return;
     case codes::kFileTempoAddFolder:
-      if (FileTempoFolderPanel == nullptr) {
-        BMessenger self(this);
-        BMessage chosen(codes::kFileTempoFileChosen);
-        FileTempoFolderPanel =
-            std::make_unique<BFilePanel>(B_OPEN_PANEL, &self, nullptr, B_DIRECTORY_NODE, false, &chosen);
-      }
-      FileTempoFolderPanel->Show();
+      ShowFileTempoPanel(&FileTempoFolderPanel, B_DIRECTORY_NODE, false);
       return;
     case codes::kFileTempoRowStarted:
       FileTempoRowStarted(message);

@@ -106,13 +106,7 @@ void MainMenuWindow::BuildFileTempoControls() {
 void MainMenuWindow::HandleFileTempo(BMessage* message) {
   switch (message->what) {
     case codes::kFileTempoOpen:
-      if (FileTempoPanel == nullptr) {
-        BMessenger self(this);
-        BMessage chosen(codes::kFileTempoFileChosen);
-        FileTempoPanel =
-            std::make_unique<BFilePanel>(B_OPEN_PANEL, &self, nullptr, 0, true, &chosen, nullptr, false, true);
-      }
-      FileTempoPanel->Show();
+      ShowFileTempoPanel(&FileTempoPanel, 0, true);
       return;
     case B_SIMPLE_DATA:
       if (file_tempo_panel_->IsHidden()) PostMessage(codes::kFileTempoModule);
@@ -167,6 +161,17 @@ void MainMenuWindow::HandleFileTempo(BMessage* message) {
       HandleFileTempoList(message);
       return;
   }
+}
+
+// A dialog of File Tempo's, made when first shown: files, several at once, or one folder; what it
+// chooses comes as 'ftfl'.
+void MainMenuWindow::ShowFileTempoPanel(std::unique_ptr<BFilePanel>* panel, uint32 node_flavors, bool multiple) {
+  if (*panel == nullptr) {
+    BMessenger self(this);
+    BMessage chosen(codes::kFileTempoFileChosen);
+    *panel = std::make_unique<BFilePanel>(B_OPEN_PANEL, &self, nullptr, node_flavors, multiple, &chosen);
+  }
+  (*panel)->Show();
 }
 
 // The first time the module shows, it starts with the file Loop/Sample Calc imported last,

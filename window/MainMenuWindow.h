@@ -144,6 +144,7 @@ class MainMenuWindow : public BWindow {
   void BuildFileTempoControls();
   void HandleFileTempo(BMessage* message);
   void FileTempoShown();
+  void ShowFileTempoPanel(std::unique_ptr<BFilePanel>* panel, uint32 node_flavors, bool multiple);
   void OpenInFileTempo(const BMessage* message);
   void ShowFileTempoFile(const entry_ref& ref);
   void FileTempoFileRead(const BMessage* message);
