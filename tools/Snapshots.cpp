@@ -23,9 +23,17 @@
 #include "platform/interface/TextControl.h"
 #include "platform/storage/Entry.h"
 #include "views/AboutBoxWindow.h"
-#include "window/FileTempoColumns.h"
 #include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"
+#include "window/delay/DelayModule.h"
+#include "window/file_tempo/FileTempoColumns.h"
+#include "window/file_tempo/FileTempoModule.h"
+#include "window/loop/LoopModule.h"
+#include "window/note_frequency/NoteFrequencyModule.h"
+#include "window/note_length/NoteLengthModule.h"
+#include "window/patch_change/PatchChangeModule.h"
+#include "window/stretch/StretchModule.h"
+#include "window/time_code/TimeCodeModule.h"
 
 namespace {
 

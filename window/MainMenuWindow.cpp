@@ -6,16 +6,16 @@
 #include "platform/app/Application.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Screen.h"
+#include "midi/MidiFunctions.h"
 #include "platform/midi/MidiPort.h"
-#include "platform/storage/File.h"
-#include "platform/storage/FilePanel.h"
 #include "views/MainMenuView.h"
-#include "views/Panels.h"
-#include "window/CodeIndex.h"
+#include "views/PanelView.h"
 #include "window/MessageCodes.h"
+#include "window/file_tempo/FileTempoModule.h"
 
 namespace {
 constexpr float kMenuBarHeight = 19;
+// See PanelWidth.
 constexpr float kWideningOfNarrowModules = 330;
 // How far a new window moves at least from the one it came from, also where no window manager
 // draws a title bar: the other window's menus stay in sight.
@@ -27,8 +27,9 @@ MainMenuWindow::MainMenuWindow(BRect frame)
   BuildPanels(frame);
   BuildMenus();
   // The other modules' controls are built when they are first needed (BuildModule).
-  BuildModule(codes::kNoteLengthModule);
-  FocusFirstInput(codes::kNoteLengthModule);
+  BuildModule(slots_.front());
+  shared_.shown_module = slots_.front().row->code;
+  FocusFirstInput(slots_.front());
   Register();
   // Opening the MIDI system can take longer than building the whole window.
   PostWhenFirstPainted(codes::kFirstPainted);
@@ -38,9 +39,12 @@ MainMenuWindow::MainMenuWindow(BRect frame)
 MainMenuWindow::~MainMenuWindow() {
   // Stopped and closed before the monitor goes, so no late event can reach it.
   midi_port_.reset();
+  shared_.midi_port = nullptr;
   Unregister();
 }
 
+// The first module's panel shows; the panels as wide as the window come first, as they always
+// have, then the widened ones.
 void MainMenuWindow::BuildPanels(BRect frame) {
   BRect rect = frame;
   rect.OffsetTo(0, 0);
@@ -49,31 +53,17 @@ void MainMenuWindow::BuildPanels(BRect frame) {
   AddChild(root_view_);
 
   rect.OffsetTo(0, 0);
-  note_length_panel_ = new NoteLengthDrawView(rect, "NoteLengthDrawView");
-  root_view_->AddChild(note_length_panel_);
-  loop_panel_ = new LoopDrawView(rect, "LoopDrawView");
-  code_panel_ = new CodeDrawView(rect, "CodeDrawView");
-  for (PanelView* panel : {static_cast<PanelView*>(loop_panel_), static_cast<PanelView*>(code_panel_)}) {
-    panel->Hide();
-    root_view_->AddChild(panel);
-  }
-
-  rect.right += kWideningOfNarrowModules;
-  delay_panel_ = new DelayDrawView(rect, "DelayDrawView");
-  stretch_panel_ = new StretchDrawView(rect, "StretchDrawView");
-  patch_panel_ = new PatchDrawView(rect, "PatchDrawView");
-  freq_panel_ = new FreqDrawView(rect, "FreqDrawView");
-  for (PanelView* panel : {static_cast<PanelView*>(delay_panel_), static_cast<PanelView*>(stretch_panel_),
-                           static_cast<PanelView*>(patch_panel_), static_cast<PanelView*>(freq_panel_)}) {
-    panel->Hide();
-    root_view_->AddChild(panel);
-  }
-
-  // As wide as the window at the start, like the first three.
-  rect.right -= kWideningOfNarrowModules;
-  file_tempo_panel_ = new FileTempoDrawView(rect, "FileTempoDrawView");
-  file_tempo_panel_->Hide();
-  root_view_->AddChild(file_tempo_panel_);
+  BRect widened = rect;
+  widened.right += kWideningOfNarrowModules;
+  for (const ModuleRow& row : ModuleTable())
+    slots_.push_back({&row, row.new_panel(row.panel_width == PanelWidth::kWindow ? rect : widened, row.panel_name),
+                      nullptr});
+  for (PanelWidth width : {PanelWidth::kWindow, PanelWidth::kWidened})
+    for (ModuleSlot& slot : slots_) {
+      if (slot.row->panel_width != width) continue;
+      if (&slot != &slots_.front()) slot.panel->Hide();
+      root_view_->AddChild(slot.panel);
+    }
 }
 
 // Down and right of this window by its title bar, so that the new one hides neither that nor
@@ -101,68 +91,45 @@ void MainMenuWindow::Unregister() {
   if (be_app != nullptr) be_app->PostMessage(codes::kWindowClosed);
 }
 
+// A module's message builds the module first, even when a waiting module holds it back.
 void MainMenuWindow::MessageReceived(BMessage* message) {
   if (message->what == codes::kFirstPainted) {
     SetUpMidi();
     return;
   }
-  BuildModuleOf(OwnerOfCode(message->what));
-  if (waiting_import_ != nullptr) {
-    HoldDuringImport(message);
+  // "Open Audio File" opens into File Tempo Calc while it shows, into Loop/Sample Calc otherwise.
+  if (message->what == codes::kOpenAudioFile && shared_.shown_module == codes::kFileTempoModule)
+    message->what = codes::kFileTempoOpen;
+  ModuleSlot* owner = SlotOf(ModuleOwning(message->what));
+  if (owner != nullptr) BuildModule(*owner);
+  for (ModuleSlot& slot : slots_)
+    if (slot.module != nullptr && slot.module->Holds(message)) return;
+  if (owner != nullptr) {
+    owner->module->MessageReceived(message);
     return;
   }
-  switch (OwnerOfCode(message->what)) {
-    case CodeOwner::kShell:
-      HandleShellCommand(message->what);
-      break;
-    case CodeOwner::kNoteLength:
-      HandleNoteLength(message->what);
-      break;
-    case CodeOwner::kTapTempo:
-      HandleTapTempo(message->what);
-      break;
-    case CodeOwner::kMidiClock:
-      HandleMidiClock(message->what);
-      break;
-    case CodeOwner::kDelay:
-      HandleDelay(message->what);
-      break;
-    case CodeOwner::kStretch:
-      HandleStretch(message->what);
-      break;
-    case CodeOwner::kTimeCode:
-      HandleTimeCode(message->what);
-      break;
-    case CodeOwner::kNoteFrequency:
-      HandleNoteFrequency(message->what);
-      break;
-    case CodeOwner::kLoop:
-      HandleLoop(message->what);
-      break;
-    case CodeOwner::kPatchChange:
-      HandlePatchChange(message->what);
-      break;
-    case CodeOwner::kMidiPort:
+  switch (message->what) {
+    case codes::kPortChosen:
+    case codes::kPortsChanged:
       HandlePortMenu(message->what);
-      break;
-    case CodeOwner::kAudioImport:
-      HandleAudioImport(message);
-      break;
-    case CodeOwner::kFileTempo:
-      HandleFileTempo(message);
-      break;
-    case CodeOwner::kNone:
-      BWindow::MessageReceived(message);
-      break;
+      return;
+    case codes::kNewWindow:
+    case codes::kAbout:
+    case codes::kQuit:
+      HandleShellCommand(message->what);
+      return;
   }
+  if (ModuleSlot* shown = SlotOf(ModuleOfCode(message->what)))
+    SwitchModule(*shown);
+  else
+    BWindow::MessageReceived(message);
 }
 
+// The "File" menu's commands; "Preferences" stays disabled.
 void MainMenuWindow::HandleShellCommand(uint32 code) {
   switch (code) {
     case codes::kNewWindow:
       new MainMenuWindow(NextWindowFrame());
-      break;
-    case codes::kPreferences:
       break;
     case codes::kAbout:
       be_app->PostMessage(B_ABOUT_REQUESTED);
@@ -170,7 +137,5 @@ void MainMenuWindow::HandleShellCommand(uint32 code) {
     case codes::kQuit:
       be_app->PostMessage(B_QUIT_REQUESTED);
       break;
-    default:
-      SwitchModule(code);
   }
 }

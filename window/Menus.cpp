@@ -7,25 +7,14 @@
 
 namespace {
 
-struct ModuleItem {
+struct MenuItemLook {
   const char* label;
   uint32 code;
   char shortcut;
   uint32 modifiers;
 };
 
-constexpr ModuleItem kModuleItems[] = {
-    {"Note Length Calc", codes::kNoteLengthModule, 'N', 0},
-    {"Loop/Sample Calc", codes::kLoopModule, 'L', 0},
-    {"Delay Calc", codes::kDelayModule, 'D', 0},
-    {"Time Stretch Calc", codes::kStretchModule, 'S', 0},
-    {"Time Code Calc", codes::kTimeCodeModule, 'T', 0},
-    {"Patch Change Calc", codes::kPatchModule, 'P', 0},
-    {"Note Frequency Calc", codes::kFrequencyModule, 'F', 0},
-    {"File Tempo Calc", codes::kFileTempoModule, 'B', 0},
-};
-
-BMenuItem* NewItem(const ModuleItem& item) {
+BMenuItem* NewItem(const MenuItemLook& item) {
   return new BMenuItem(item.label, new BMessage(item.code), item.shortcut, item.modifiers);
 }
 
@@ -53,7 +42,7 @@ void MainMenuWindow::BuildMenus() {
   file_menu->AddSeparatorItem();
   file_menu->AddItem(NewItem({"Quit", codes::kQuit, 'Q', 0}));
 
-  for (const ModuleItem& item : kModuleItems) modules_menu->AddItem(NewItem(item));
+  for (const ModuleRow& row : ModuleTable()) modules_menu->AddItem(NewItem({row.label, row.code, row.shortcut, 0}));
   modules_menu->ItemAt(0)->SetMarked(true);
   modules_menu->SetRadioMode(true);
 }

@@ -1,5 +1,6 @@
 #include "window/NewDisplayField.h"
 
+#include "calc/NumberText.h"
 #include "platform/app/Message.h"
 #include "platform/interface/TextControl.h"
 #include "views/DisplayField.h"
@@ -13,3 +14,5 @@ BTextControl* NewDisplayField(BView* panel, const char* name, const char* access
   StyleDisplayField(field);
   return field;
 }
+
+float DisplayFieldValue(const BTextControl* field) { return calc::ReadReal(field->Text()); }

@@ -11,3 +11,6 @@ class BView;
 // panel writes beside it, or says with a glyph.
 BTextControl* NewDisplayField(BView* panel, const char* name, const char* accessible_name, uint32 code, BRect frame,
                               const char* text = nullptr);
+
+// The number a display field shows, as the modules read their inputs.
+float DisplayFieldValue(const BTextControl* field);

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "platform/app/Message.h"
-#include "platform/interface/CheckBox.h"
 #include "platform/interface/Menu.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/midi/MidiPort.h"
+#include "midi/MidiFunctions.h"
 #include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"
 
@@ -13,9 +13,10 @@
 void MainMenuWindow::SetUpMidi() {
   midi_port_ = std::make_unique<BMidiPort>();
   monitor_ = std::make_unique<MidiMonitor>(BMessenger(this));
-  monitor_->SetTapTrigger(MidiTapTrigger());
-  monitor_->SetFollowClock(FollowClockCheckBox->Value() == B_CONTROL_ON);
-  SendClockAtShownTempo();
+  shared_.midi_port = midi_port_.get();
+  shared_.monitor = monitor_.get();
+  for (ModuleSlot& slot : slots_)
+    if (slot.module != nullptr) slot.module->MidiReady();
   midi_port_->Connect(monitor_.get());
   midi_port_->Start();
   midi_port_->WatchDevices(BMessenger(this), codes::kPortsChanged);

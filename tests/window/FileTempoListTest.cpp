@@ -24,7 +24,7 @@
 #include "tests/fixtures/BeatAudio.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/window/WindowFixture.h"
-#include "window/FileTempoColumns.h"
+#include "window/file_tempo/FileTempoColumns.h"
 
 namespace fs = std::filesystem;
 

@@ -3,6 +3,7 @@
 #include "calc/NoteTable.h"
 #include "tests/window/WindowFixture.h"
 #include "window/MessageCodes.h"
+#include "window/loop/LoopModule.h"
 
 namespace {
 

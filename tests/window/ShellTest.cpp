@@ -9,7 +9,7 @@
 #include "platform/interface/Menu.h"
 #include "platform/interface/Screen.h"
 #include "tests/window/WindowFixture.h"
-#include "window/CodeIndex.h"
+#include "window/ModuleTable.h"
 
 namespace {
 
@@ -271,26 +271,33 @@ TEST_F(ShellTest, PreferencesAndCodesOfOtherOwnersChangeNothing) {
   EXPECT_EQ(CalculatorWindows().size(), 1u);
 }
 
+// Each code goes to the module whose handlers take it; the shell's own codes (the menus, the
+// module switch) and codes nobody knows go to none.
 TEST(CodeIndexTest, CodesGoToTheirOwners) {
+  constexpr uint32 kNone = 0;
   const struct {
     uint32 code;
-    CodeOwner owner;
+    uint32 owner;  // the code of the module
   } cases[] = {
-      {FourCC("leng"), CodeOwner::kShell},         {FourCC("quit"), CodeOwner::kShell},
-      {FourCC("bpm1"), CodeOwner::kNoteLength},    {FourCC("tsxy"), CodeOwner::kNoteLength},
-      {FourCC("mnrd"), CodeOwner::kTapTempo},      {FourCC("ddel"), CodeOwner::kDelay},
-      {FourCC("sstr"), CodeOwner::kStretch},       {FourCC("8khz"), CodeOwner::kLoop},
-      {FourCC("100f"), CodeOwner::kTimeCode},      {FourCC("pchg"), CodeOwner::kPatchChange},
-      {FourCC("xval"), CodeOwner::kNoteFrequency}, {FourCC("cmsg"), CodeOwner::kNoteFrequency},
-      {FourCC("C1#m"), CodeOwner::kNoteFrequency}, {FourCC("G9mg"), CodeOwner::kNoteFrequency},
-      {FourCC("pitm"), CodeOwner::kMidiPort},      {FourCC("fopn"), CodeOwner::kAudioImport},
-      {FourCC("bopn"), CodeOwner::kAudioImport},   {FourCC("A9mg"), CodeOwner::kNone},
-      {FourCC("_QRQ"), CodeOwner::kNone},          {FourCC("opnw"), CodeOwner::kNone},
-      {FourCC("ftmp"), CodeOwner::kShell},         {FourCC("ftwt"), CodeOwner::kFileTempo},
-      {FourCC("ftfl"), CodeOwner::kFileTempo},     {FourCC("DATA"), CodeOwner::kFileTempo},
-      {FourCC("nton"), CodeOwner::kNoteFrequency},
+      {FourCC("leng"), kNone},           {FourCC("quit"), kNone},           {FourCC("bpm1"), FourCC("leng")},
+      {FourCC("tsxy"), FourCC("leng")},  {FourCC("mnrd"), FourCC("leng")},  {FourCC("ddel"), FourCC("dely")},
+      {FourCC("sstr"), FourCC("stre")},  {FourCC("8khz"), FourCC("loop")},  {FourCC("100f"), FourCC("code")},
+      {FourCC("pchg"), FourCC("ptch")},  {FourCC("xval"), FourCC("freq")},  {FourCC("cmsg"), FourCC("freq")},
+      {FourCC("C1#m"), FourCC("freq")},  {FourCC("G9mg"), FourCC("freq")},  {FourCC("pitm"), kNone},
+      {FourCC("fopn"), FourCC("loop")},  {FourCC("bopn"), FourCC("loop")},  {FourCC("A9mg"), kNone},
+      {FourCC("_QRQ"), kNone},           {FourCC("opnw"), kNone},           {FourCC("ftmp"), kNone},
+      {FourCC("ftwt"), FourCC("ftmp")},  {FourCC("ftfl"), FourCC("ftmp")},  {FourCC("DATA"), FourCC("ftmp")},
+      {FourCC("nton"), FourCC("freq")},  {FourCC("mtap"), FourCC("leng")},  {FourCC("mclk"), FourCC("leng")},
   };
-  for (const auto& c : cases) EXPECT_EQ(OwnerOfCode(c.code), c.owner) << std::hex << c.code;
+  for (const auto& c : cases) {
+    const ModuleRow* owner = ModuleOwning(c.code);
+    EXPECT_EQ(owner != nullptr ? owner->code : kNone, c.owner) << std::hex << c.code;
+  }
+  // A module's own code switches to it: the shell's, not its handlers'.
+  for (const ModuleRow& row : ModuleTable()) {
+    EXPECT_EQ(ModuleOfCode(row.code), &row) << row.label;
+    EXPECT_EQ(ModuleOwning(row.code), nullptr) << row.label;
+  }
 }
 
 }  // namespace

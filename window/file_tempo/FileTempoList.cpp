@@ -7,12 +7,12 @@
 #include "platform/app/Message.h"
 #include "platform/interface/Button.h"
 #include "platform/interface/ListView.h"
+#include "platform/interface/Window.h"
 #include "platform/interface/TextControl.h"
 #include "platform/storage/FilePanel.h"
 #include "platform/support/Status.h"
-#include "views/Panels.h"
-#include "window/FileTempoColumns.h"
-#include "window/MainMenuWindow.h"
+#include "window/file_tempo/FileTempoColumns.h"
+#include "window/file_tempo/FileTempoModule.h"
 #include "window/MessageCodes.h"
 
 namespace {
@@ -33,8 +33,8 @@ std::string KindText(const audio::TempoReading& reading) {
 
 }  // namespace
 
-void MainMenuWindow::BuildFileTempoList() {
-  BView* panel = file_tempo_panel_;
+void FileTempoModule::BuildFileTempoList() {
+  BView* panel = &panel_;
   FileTempoList = new BListView(BRect(20, 274, 405, 420), "FileTempoList", kFileTempoColumns,
                                 new BMessage(codes::kFileTempoRowsChosen), new BMessage(codes::kFileTempoRemoveRows));
   FileTempoList->SetAccessibleName("Files");
@@ -57,7 +57,7 @@ void MainMenuWindow::BuildFileTempoList() {
   panel->AddChild(FileTempoWriteAllButton);
 }
 
-void MainMenuWindow::HandleFileTempoList(const BMessage* message) {
+void FileTempoModule::HandleFileTempoList(const BMessage* message) {
   switch (message->what) {
     case codes::kFileTempoRowsChosen:
       FileTempoRowsChosen();
@@ -97,10 +97,10 @@ void MainMenuWindow::HandleFileTempoList(const BMessage* message) {
 
 // Every file the message names, and the audio files of every folder it names, each once; the
 // first of them shows in the panel.
-void MainMenuWindow::AddToFileTempoList(const BMessage* message) {
+void FileTempoModule::AddToFileTempoList(const BMessage* message) {
   if (tempo_queue_ == nullptr)
     tempo_queue_ =
-        std::make_unique<TempoQueue>(BMessenger(this), BMessage(codes::kFileTempoRowStarted),
+        std::make_unique<TempoQueue>(BMessenger(&window_), BMessage(codes::kFileTempoRowStarted),
                                      BMessage(codes::kFileTempoRowProgress), BMessage(codes::kFileTempoRowRead));
   const float low = calc::ReadReal(FileTempoRangeLowTextControl->Text());
   const float high = calc::ReadReal(FileTempoRangeHighTextControl->Text());
@@ -139,13 +139,13 @@ void MainMenuWindow::AddToFileTempoList(const BMessage* message) {
   FileTempoList->Select(first);
 }
 
-int32 MainMenuWindow::FileTempoRowOf(int32 id) const {
+int32 FileTempoModule::FileTempoRowOf(int32 id) const {
   for (size_t row = 0; row < file_tempo_rows_.size(); ++row)
     if (file_tempo_rows_[row].id == id) return int32(row);
   return -1;
 }
 
-void MainMenuWindow::FileTempoRowStarted(const BMessage* message) {
+void FileTempoModule::FileTempoRowStarted(const BMessage* message) {
   int32 id = -1;
   message->FindInt32("id", &id);
   const int32 row = FileTempoRowOf(id);
@@ -153,7 +153,7 @@ void MainMenuWindow::FileTempoRowStarted(const BMessage* message) {
     FileTempoList->SetText(row, kStateColumn, "Detecting...");
 }
 
-void MainMenuWindow::FileTempoRowProgress(const BMessage* message) {
+void FileTempoModule::FileTempoRowProgress(const BMessage* message) {
   int32 id = -1;
   int32 permille = 0;
   message->FindInt32("id", &id);
@@ -162,7 +162,7 @@ void MainMenuWindow::FileTempoRowProgress(const BMessage* message) {
     FileTempoList->SetText(row, kStateColumn, "Detecting " + std::to_string(permille / 10) + "%");
 }
 
-void MainMenuWindow::FileTempoRowRead(const BMessage* message) {
+void FileTempoModule::FileTempoRowRead(const BMessage* message) {
   int32 id = -1;
   message->FindInt32("id", &id);
   audio::FileReading reading;
@@ -183,7 +183,7 @@ void MainMenuWindow::FileTempoRowRead(const BMessage* message) {
 }
 
 // One row chosen shows its file in the panel, unless it is already there.
-void MainMenuWindow::FileTempoRowsChosen() {
+void FileTempoModule::FileTempoRowsChosen() {
   const std::vector<int32> chosen = FileTempoList->Selection();
   if (chosen.size() != 1) return;
   const entry_ref& ref = file_tempo_rows_[size_t(chosen.front())].ref;
@@ -191,7 +191,7 @@ void MainMenuWindow::FileTempoRowsChosen() {
   ShowFileTempoFile(ref);
 }
 
-void MainMenuWindow::RemoveFileTempoRows() {
+void FileTempoModule::RemoveFileTempoRows() {
   const std::vector<int32> chosen = FileTempoList->Selection();
   for (auto row = chosen.rbegin(); row != chosen.rend(); ++row) {
     tempo_queue_->Forget(file_tempo_rows_[size_t(*row)].id);
@@ -201,7 +201,7 @@ void MainMenuWindow::RemoveFileTempoRows() {
   }
 }
 
-void MainMenuWindow::ClearFileTempoList() {
+void FileTempoModule::ClearFileTempoList() {
   tempo_queue_.reset();
   file_tempo_rows_.clear();
   file_tempo_paths_.clear();
@@ -209,7 +209,7 @@ void MainMenuWindow::ClearFileTempoList() {
 }
 
 // A write of the panel's shows in the file's row.
-void MainMenuWindow::FileTempoRowWritten(const entry_ref& ref, const std::string& state) {
+void FileTempoModule::FileTempoRowWritten(const entry_ref& ref, const std::string& state) {
   for (size_t row = 0; row < file_tempo_rows_.size(); ++row) {
     if (file_tempo_rows_[row].ref.Path() != ref.Path()) continue;
     if (state == "Written") file_tempo_rows_[row].reading.identity = tempo_file_identity_;

@@ -1,3 +1,5 @@
+#include "window/time_code/TimeCodeModule.h"
+
 #include <string>
 
 #include "calc/NumberText.h"
@@ -11,9 +13,6 @@
 #include "platform/interface/TextControl.h"
 #include "platform/media/TimeCode.h"
 #include "views/DisplayField.h"
-#include "views/Panels.h"
-#include "window/MainMenuWindow.h"
-#include "window/MessageCodes.h"
 #include "window/NewDisplayField.h"
 
 namespace {
@@ -23,7 +22,7 @@ struct Format {
   timecode_type type;
 };
 
-// In the order of the window's format flags and of codes::kFormats.
+// In the order of codes::kFormats.
 constexpr Format kFormats[] = {
     {"18 Frame - Super8", B_TIMECODE_18},
     {"24 Frame - Film", B_TIMECODE_24},
@@ -62,16 +61,28 @@ constexpr float kRealTimeSize = 14;
 
 }  // namespace
 
-void MainMenuWindow::BuildTimeCodeSign() {
+TimeCodeModule::TimeCodeModule(const ModuleContext& context) : Module(context) {
+  BuildTimeCodeSign();
+  BuildTimeCodeSelectors();
+  BuildTimeCodeFields();
+}
+
+bool TimeCodeModule::Owns(uint32 code) {
+  return IsOneOf(code, codes::kFormats) || code == codes::kAdd || code == codes::kSubtract ||
+         IsOneOf(code, codes::kTimeCodeFields[0]) || IsOneOf(code, codes::kTimeCodeFields[1]) ||
+         IsOneOf(code, codes::kTimeCodeFields[2]);
+}
+
+void TimeCodeModule::BuildTimeCodeSign() {
   PlusMinusString =
       new BStringView(BRect(73, 165, 87, 182), "PlusMinusString", "+", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
   PlusMinusString->SetFont(be_bold_font);
   PlusMinusString->SetFontSize(kPlusSize);
   PlusMinusString->SetAlignment(B_ALIGN_CENTER);
-  code_panel_->AddChild(PlusMinusString);
+  panel_.AddChild(PlusMinusString);
 }
 
-void MainMenuWindow::BuildTimeCodeSelectors() {
+void TimeCodeModule::BuildTimeCodeSelectors() {
   // No item is marked at start: the title names the format selected at start.
   auto* menu = new BPopUpMenu("30 Frame Non-Drop", true, true, B_ITEMS_IN_COLUMN);
   for (size_t i = 0; i < std::size(kFormats); ++i)
@@ -79,18 +90,18 @@ void MainMenuWindow::BuildTimeCodeSelectors() {
   auto* field = new BMenuField(BRect(50, 70, 190, 100), "CodeMenuField", nullptr, menu, B_FOLLOW_LEFT | B_FOLLOW_TOP,
                                B_WILL_DRAW | B_NAVIGABLE);
   field->SetAccessibleName("Time Code Format");
-  code_panel_->AddChild(field);
+  panel_.AddChild(field);
 
   auto* add = new BRadioButton(BRect(220, 55, 235, 75), "AddRadio", nullptr, new BMessage(codes::kAdd));
   add->SetValue(B_CONTROL_ON);
   add->SetAccessibleName("Add");
-  code_panel_->AddChild(add);
+  panel_.AddChild(add);
   auto* subtract = new BRadioButton(BRect(220, 75, 235, 95), "SubRadio", nullptr, new BMessage(codes::kSubtract));
   subtract->SetAccessibleName("Subtract");
-  code_panel_->AddChild(subtract);
+  panel_.AddChild(subtract);
 }
 
-void MainMenuWindow::BuildTimeCodeFields() {
+void TimeCodeModule::BuildTimeCodeFields() {
   for (size_t row = 0; row < time_code_fields_.size(); ++row) {
     const char digit = char('1' + row);
     for (size_t column = 0; column < time_code_fields_[row].size(); ++column) {
@@ -98,7 +109,7 @@ void MainMenuWindow::BuildTimeCodeFields() {
       const std::string name = col.name + std::string(1, digit) + "TextControl";
       const std::string accessible_name = col.accessible_name + std::string(", ") + kRowNames[row];
       const BRect frame(col.left, kRowTops[row], col.left + kFieldWidth, kRowTops[row] + kFieldHeight);
-      BTextControl* field = NewDisplayField(code_panel_, name.c_str(), accessible_name.c_str(),
+      BTextControl* field = NewDisplayField(&panel_, name.c_str(), accessible_name.c_str(),
                                             codes::kTimeCodeFields[row][column], frame, "00");
       StyleDisplayField(field, B_ALIGN_CENTER);  // the digits of a time code stand centred in their boxes
       time_code_fields_[row][column] = field;
@@ -110,23 +121,23 @@ void MainMenuWindow::BuildTimeCodeFields() {
       new BStringView(BRect(101, 263, 271, 284), "RealTimeString", "", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
   RealTimeString->SetFontSize(kRealTimeSize);
   RealTimeString->SetAlignment(B_ALIGN_CENTER);
-  code_panel_->AddChild(RealTimeString);
+  panel_.AddChild(RealTimeString);
 }
 
 // Choosing the format or the operation changes what the next computation does, not the result
 // shown; committing an operand computes, committing a result does nothing.
-void MainMenuWindow::HandleTimeCode(uint32 code) {
-  static_assert(std::size(kFormats) == kTimeCodeFormatCount);
+void TimeCodeModule::MessageReceived(BMessage* message) {
+  const uint32 code = message->what;
   for (size_t i = 0; i < std::size(kFormats); ++i)
     if (codes::kFormats[i] == code) {
-      FormatFlags.fill(0);
-      FormatFlags[i] = 1;
+      format_ = i;
       return;
     }
   if (code == codes::kAdd || code == codes::kSubtract) {
-    const uint8 add = code == codes::kAdd ? 1 : 0;
-    if (AddFlag == add) return;
-    AddFlag = add;
+    const Operation operation = code == codes::kAdd ? Operation::kAdd : Operation::kSubtract;
+    if (operation_ == operation) return;
+    operation_ = operation;
+    const bool add = operation == Operation::kAdd;
     // The minus sign is drawn larger, so that it weighs as much as the plus.
     PlusMinusString->SetFontSize(add ? kPlusSize : kMinusSize);
     PlusMinusString->SetText(add ? "+" : "-");
@@ -137,10 +148,8 @@ void MainMenuWindow::HandleTimeCode(uint32 code) {
       if (field->Command() == code) ProcessTimeCode();
 }
 
-void MainMenuWindow::ProcessTimeCode() {
-  timecode_type type = B_TIMECODE_30;
-  for (size_t i = 0; i < std::size(kFormats); ++i)
-    if (FormatFlags[i] != 0) type = kFormats[i].type;
+void TimeCodeModule::ProcessTimeCode() {
+  const timecode_type type = kFormats[format_].type;
 
   auto read = [this, type](size_t row) {
     const auto& fields = time_code_fields_[row];
@@ -150,7 +159,7 @@ void MainMenuWindow::ProcessTimeCode() {
   const BTimeCode first = read(0);
   const BTimeCode second = read(1);
   BTimeCode result(0, type);
-  result = AddFlag == 1 ? first + second : first - second;
+  result = operation_ == Operation::kAdd ? first + second : first - second;
 
   const int values[] = {result.Hours(), result.Minutes(), result.Seconds(), result.Frames()};
   for (size_t column = 0; column < std::size(values); ++column)

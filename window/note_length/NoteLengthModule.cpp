@@ -1,8 +1,12 @@
+#include "window/note_length/NoteLengthModule.h"
+
+#include <algorithm>
+
 #include "calc/NoteLength.h"
+#include "midi/MidiFunctions.h"
+#include "platform/app/Message.h"
+#include "platform/interface/Window.h"
 #include "platform/interface/TextControl.h"
-#include "views/Panels.h"
-#include "window/MainMenuWindow.h"
-#include "window/MessageCodes.h"
 #include "window/NewDisplayField.h"
 
 namespace {
@@ -37,27 +41,56 @@ const NoteField kNoteFields[calc::kNoteLengthCount] = {
     {"TriSixtyfourthTextControl", "Triplet sixty-fourth", codes::kTripletSixtyFourth, {640, 250, 712, 280}},
 };
 
+constexpr uint32 kTapCodes[] = {codes::kTap,         codes::kSingleMode,    codes::kMeanMode,
+                                codes::kAverageMode, codes::kMidiTapChoice, kMidiTap};
+constexpr uint32 kClockCodes[] = {codes::kFollowClock, kClockTempo, codes::kSendClock};
+
 }  // namespace
 
+// In reading order, which Tab follows: the tempo, the tap controls and the clock's, then the note
+// lengths row by row.
+NoteLengthModule::NoteLengthModule(const ModuleContext& context) : Module(context) {
+  BuildTempoField();
+  BuildTapTempoControls();
+  BuildMidiClockControls();
+  BuildTapBoxControls();
+  BuildNoteLengthControls();
+}
+
+bool NoteLengthModule::Owns(uint32 code) {
+  const auto is_length = [code](const NoteField& field) { return field.code == code; };
+  return code == codes::kTempo || std::any_of(std::begin(kNoteFields), std::end(kNoteFields), is_length) ||
+         IsOneOf(code, kTapCodes) || IsOneOf(code, kClockCodes);
+}
+
+void NoteLengthModule::MessageReceived(BMessage* message) {
+  if (IsOneOf(message->what, kTapCodes))
+    HandleTapTempo(message->what);
+  else if (IsOneOf(message->what, kClockCodes))
+    HandleMidiClock(message->what);
+  else
+    HandleNoteLength(message->what);
+}
+
 // Built first: Tab goes from the tempo to the tap controls beside it, then to the lengths.
-void MainMenuWindow::BuildTempoField() {
+void NoteLengthModule::BuildTempoField() {
   BpmTextControl =
-      NewDisplayField(note_length_panel_, "BpmTextControl", "Tempo", codes::kTempo, BRect(20, 65, 100, 90));
+      NewDisplayField(&panel_, "BpmTextControl", "Tempo", codes::kTempo, BRect(20, 65, 100, 90));
 }
 
 // Added in the panel's reading order, so that Tab follows it: the dotted row, the plain row, the
 // triplets, each from left to right.
-void MainMenuWindow::BuildNoteLengthControls() {
+void NoteLengthModule::BuildNoteLengthControls() {
   constexpr int kReadingOrder[calc::kNoteLengthCount] = {7, 8, 9, 10, 11, 12, 0,  1,  2, 3,
                                                          4, 5, 6, 13, 14, 15, 16, 17, 18};
   for (int row : kReadingOrder) {
     const NoteField& field = kNoteFields[row];
     note_length_fields_[size_t(row)] =
-        NewDisplayField(note_length_panel_, field.name, field.accessible_name, field.code, field.frame);
+        NewDisplayField(&panel_, field.name, field.accessible_name, field.code, field.frame);
   }
 }
 
-void MainMenuWindow::HandleNoteLength(uint32 code) {
+void NoteLengthModule::HandleNoteLength(uint32 code) {
   if (code == codes::kTempo) {
     RecomputeNoteLengths();
     return;
@@ -68,7 +101,7 @@ void MainMenuWindow::HandleNoteLength(uint32 code) {
 
 // Writes every length from the tempo field, except into fields a reverse edit asked to keep;
 // the clock sent follows the tempo.
-void MainMenuWindow::RecomputeNoteLengths() {
+void NoteLengthModule::RecomputeNoteLengths() {
   calc::NoteLengthTexts texts = calc::NoteLengthsForTempo(BpmTextControl->Text());
   for (size_t row = 0; row < texts.size(); ++row)
     if (!keep_flags_[row]) note_length_fields_[row]->SetText(texts[row].c_str());
@@ -77,9 +110,9 @@ void MainMenuWindow::RecomputeNoteLengths() {
 }
 
 // The tempo from the typed length; the recomputation it posts leaves the typed text as it is.
-void MainMenuWindow::ReverseNoteLengthEdit(int row) {
+void NoteLengthModule::ReverseNoteLengthEdit(int row) {
   std::string tempo = calc::TempoForNoteLength(row, note_length_fields_[size_t(row)]->Text());
   BpmTextControl->SetText(tempo.c_str());
   keep_flags_[size_t(row)] = true;
-  PostMessage(codes::kTempo);
+  window_.PostMessage(codes::kTempo);
 }

@@ -1,4 +1,4 @@
-#include "window/TempoWrite.h"
+#include "window/file_tempo/TempoWrite.h"
 
 #include <cmath>
 

@@ -16,29 +16,18 @@
 #include "platform/media/MediaFile.h"
 #include "platform/storage/FilePanel.h"
 #include "platform/support/Status.h"
+#include "platform/interface/Window.h"
+#include "views/Colors.h"
 #include "views/DisplayField.h"
-#include "views/Panels.h"
-#include "window/MainMenuWindow.h"
+#include "window/file_tempo/FileTempoModule.h"
 #include "window/MessageCodes.h"
 #include "window/NewDisplayField.h"
+#include "window/NewTextLine.h"
+#include "window/loop/LoopModule.h"
 
 namespace {
 
-constexpr rgb_color kBlack = {0, 0, 0, 255};
-constexpr rgb_color kNameBlue = {0, 0, 255, 255};
-constexpr rgb_color kStatusRed = {200, 0, 0, 255};
 constexpr float kProgressSteps = 1000;
-
-BStringView* NewLine(BView* panel, const char* name, BRect frame, const BFont* font, rgb_color color,
-                     alignment align = B_ALIGN_LEFT) {
-  auto* line = new BStringView(frame, name, "");
-  line->SetFont(font);
-  line->SetFontSize(12);
-  line->SetHighColor(color);
-  line->SetAlignment(align);
-  panel->AddChild(line);
-  return line;
-}
 
 BButton* NewButton(BView* panel, const char* name, const char* label, uint32 code, BRect frame,
                    const char* accessible_name = nullptr) {
@@ -48,24 +37,37 @@ BButton* NewButton(BView* panel, const char* name, const char* label, uint32 cod
   return button;
 }
 
-float ValueOf(const BTextControl* field) { return calc::ReadReal(field->Text()); }
-
 std::string ChannelsText(uint32 channels) {
   if (channels == 1) return "Mono";
   if (channels == 2) return "Stereo";
   return std::to_string(channels) + " channels";
 }
 
+constexpr uint32 kFileTempoCodes[] = {
+    codes::kFileTempoOpen,       codes::kFileTempoFileChosen,       codes::kFileTempoDetected,
+    codes::kFileTempoRangeLow,   codes::kFileTempoRangeHigh,        codes::kFileTempoHalve,
+    codes::kFileTempoDouble,     codes::kFileTempoBars,             codes::kFileTempoBpm,
+    codes::kFileTempoWriteTag,   codes::kFileTempoWriteAttribute,   codes::kFileTempoToLoop,
+    codes::kFileTempoFileRead,   codes::kFileTempoProgress,         codes::kFileTempoFound,
+    codes::kFileTempoWritten,    codes::kFileTempoRowsChosen,       codes::kFileTempoRemoveRows,
+    codes::kFileTempoClearList,  codes::kFileTempoRowStarted,       codes::kFileTempoRowRead,
+    codes::kFileTempoWriteAll,   codes::kFileTempoAddFolder,        codes::kFileTempoRowWriteProgress,
+    codes::kFileTempoRowWritten, codes::kFileTempoRowProgress,      B_SIMPLE_DATA};
+
 }  // namespace
 
-void MainMenuWindow::BuildFileTempoControls() {
-  BView* panel = file_tempo_panel_;
+FileTempoModule::~FileTempoModule() = default;
+
+bool FileTempoModule::Owns(uint32 code) { return IsOneOf(code, kFileTempoCodes); }
+
+FileTempoModule::FileTempoModule(const ModuleContext& context) : Module(context) {
+  BView* panel = &panel_;
   FileTempoOpenButton = NewButton(panel, "FileTempoOpenButton", "Open...", codes::kFileTempoOpen,
                                   BRect(310, 12, 405, 36), "Open audio file");
   FileTempoNameString =
-      NewLine(panel, "FileTempoNameString", BRect(11, 44, 409, 60), be_bold_font, kNameBlue, B_ALIGN_CENTER);
-  FileTempoFormatString = NewLine(panel, "FileTempoFormatString", BRect(20, 62, 405, 77), be_plain_font, kBlack);
-  FileTempoLengthString = NewLine(panel, "FileTempoLengthString", BRect(20, 79, 405, 94), be_plain_font, kBlack);
+      NewTextLine(panel, "FileTempoNameString", BRect(11, 44, 409, 60), be_bold_font, kFileNameBlue, B_ALIGN_CENTER);
+  FileTempoFormatString = NewTextLine(panel, "FileTempoFormatString", BRect(20, 62, 405, 77), be_plain_font, kBlack, B_ALIGN_LEFT);
+  FileTempoLengthString = NewTextLine(panel, "FileTempoLengthString", BRect(20, 79, 405, 94), be_plain_font, kBlack, B_ALIGN_LEFT);
 
   FileTempoDetectedTextControl = NewDisplayField(panel, "FileTempoDetectedTextControl", "Detected",
                                                  codes::kFileTempoDetected, BRect(120, 104, 190, 126));
@@ -90,9 +92,9 @@ void MainMenuWindow::BuildFileTempoControls() {
   FileTempoBpmTextControl =
       NewDisplayField(panel, "FileTempoBpmTextControl", "Loop BPM", codes::kFileTempoBpm, BRect(245, 170, 335, 192));
   // Which reading the bar count and the BPM show.
-  FileTempoKindString = NewLine(panel, "FileTempoKindString", BRect(342, 172, 405, 190), be_plain_font, kBlack);
-  FileTempoStoredString = NewLine(panel, "FileTempoStoredString", BRect(20, 198, 405, 214), be_plain_font, kBlack);
-  FileTempoStatusString = NewLine(panel, "FileTempoStatusString", BRect(20, 216, 405, 232), be_plain_font, kStatusRed);
+  FileTempoKindString = NewTextLine(panel, "FileTempoKindString", BRect(342, 172, 405, 190), be_plain_font, kBlack, B_ALIGN_LEFT);
+  FileTempoStoredString = NewTextLine(panel, "FileTempoStoredString", BRect(20, 198, 405, 214), be_plain_font, kBlack, B_ALIGN_LEFT);
+  FileTempoStatusString = NewTextLine(panel, "FileTempoStatusString", BRect(20, 216, 405, 232), be_plain_font, kErrorRed, B_ALIGN_LEFT);
 
   FileTempoWriteTagButton =
       NewButton(panel, "FileTempoWriteTagButton", "Write Tag", codes::kFileTempoWriteTag, BRect(20, 240, 140, 264));
@@ -103,17 +105,17 @@ void MainMenuWindow::BuildFileTempoControls() {
   BuildFileTempoList();
 }
 
-void MainMenuWindow::HandleFileTempo(BMessage* message) {
+void FileTempoModule::MessageReceived(BMessage* message) {
   switch (message->what) {
     case codes::kFileTempoOpen:
       ShowFileTempoPanel(&FileTempoPanel, 0, true);
       return;
     case B_SIMPLE_DATA:
-      if (file_tempo_panel_->IsHidden()) PostMessage(codes::kFileTempoModule);
-      OpenInFileTempo(message);
+      if (panel_.IsHidden()) window_.PostMessage(codes::kFileTempoModule);
+      AddToFileTempoList(message);
       return;
     case codes::kFileTempoFileChosen:
-      OpenInFileTempo(message);
+      AddToFileTempoList(message);
       return;
     case codes::kFileTempoFileRead:
       FileTempoFileRead(message);
@@ -133,14 +135,14 @@ void MainMenuWindow::HandleFileTempo(BMessage* message) {
       if (tempo_analysis_.tempo > 0) ShowReading();
       return;
     case codes::kFileTempoHalve:
-      ShowDetectedTempo(calc::HalfTempo(ValueOf(FileTempoDetectedTextControl)));
+      ShowDetectedTempo(calc::HalfTempo(DisplayFieldValue(FileTempoDetectedTextControl)));
       return;
     case codes::kFileTempoDouble:
-      ShowDetectedTempo(calc::DoubleTempo(ValueOf(FileTempoDetectedTextControl)));
+      ShowDetectedTempo(calc::DoubleTempo(DisplayFieldValue(FileTempoDetectedTextControl)));
       return;
     case codes::kFileTempoBars:
       FileTempoBpmTextControl->SetText(
-          calc::RealText(calc::TempoOfFile(tempo_file_duration_, ValueOf(FileTempoBarsTextControl))).c_str());
+          calc::RealText(calc::TempoOfFile(tempo_file_duration_, DisplayFieldValue(FileTempoBarsTextControl))).c_str());
       return;
     case codes::kFileTempoBpm:
       // What the user typed is what the write buttons write.
@@ -165,9 +167,9 @@ void MainMenuWindow::HandleFileTempo(BMessage* message) {
 
 // A dialog of File Tempo's, made when first shown: files, several at once, or one folder; what it
 // chooses comes as 'ftfl'.
-void MainMenuWindow::ShowFileTempoPanel(std::unique_ptr<BFilePanel>* panel, uint32 node_flavors, bool multiple) {
+void FileTempoModule::ShowFileTempoPanel(std::unique_ptr<BFilePanel>* panel, uint32 node_flavors, bool multiple) {
   if (*panel == nullptr) {
-    BMessenger self(this);
+    BMessenger self(&window_);
     BMessage chosen(codes::kFileTempoFileChosen);
     *panel = std::make_unique<BFilePanel>(B_OPEN_PANEL, &self, nullptr, node_flavors, multiple, &chosen);
   }
@@ -176,19 +178,17 @@ void MainMenuWindow::ShowFileTempoPanel(std::unique_ptr<BFilePanel>* panel, uint
 
 // The first time the module shows, it starts with the file Loop/Sample Calc imported last,
 // unless a file came to it before.
-void MainMenuWindow::FileTempoShown() {
+void FileTempoModule::Shown() {
   if (file_tempo_started_) return;
   file_tempo_started_ = true;
-  if (!last_import_) return;
+  if (!shared_.last_import) return;
   BMessage imported(codes::kFileTempoFileChosen);
-  imported.AddRef("refs", &*last_import_);
+  imported.AddRef("refs", &*shared_.last_import);
   AddToFileTempoList(&imported);
 }
 
-void MainMenuWindow::OpenInFileTempo(const BMessage* message) { AddToFileTempoList(message); }
-
 // The file is read off the window's thread; the reading or detection of an earlier one stops.
-void MainMenuWindow::ShowFileTempoFile(const entry_ref& ref) {
+void FileTempoModule::ShowFileTempoFile(const entry_ref& ref) {
   tempo_write_.reset();
   detection_.reset();
   tempo_file_probe_.reset();
@@ -207,11 +207,11 @@ void MainMenuWindow::ShowFileTempoFile(const entry_ref& ref) {
   pending_tempo_file_ = ref;
   BMessage read(codes::kFileTempoFileRead);
   read.AddInt32("job", tempo_job_);
-  tempo_file_probe_ = std::make_unique<MediaFileProbe>(ref, BMessenger(this), read);
+  tempo_file_probe_ = std::make_unique<MediaFileProbe>(ref, BMessenger(&window_), read);
 }
 
 // The file's facts and stored tempos, once it has been read; the detection of its tempo starts.
-void MainMenuWindow::FileTempoFileRead(const BMessage* message) {
+void FileTempoModule::FileTempoFileRead(const BMessage* message) {
   int32 job = 0;
   if (message->FindInt32("job", &job) != B_OK || job != tempo_job_ || tempo_file_probe_ == nullptr) return;
   std::unique_ptr<BMediaFile> read = tempo_file_probe_->TakeFile();
@@ -249,23 +249,23 @@ void MainMenuWindow::FileTempoFileRead(const BMessage* message) {
   progress.AddInt32("job", tempo_job_);
   BMessage found(codes::kFileTempoFound);
   found.AddInt32("job", tempo_job_);
-  detection_ = std::make_unique<audio::TempoDetection>(ref, tempo_file_duration_, BMessenger(this), progress, found);
+  detection_ = std::make_unique<audio::TempoDetection>(ref, tempo_file_duration_, BMessenger(&window_), progress, found);
 }
 
 // Each with its source: our attribute first, then the tags of the file's format.
-void MainMenuWindow::ShowStoredTempos() {
+void FileTempoModule::ShowStoredTempos() {
   const std::string text = audio::StoredTemposText(audio::StoredTempos(*tempo_file_));
   FileTempoStoredString->SetText(text.empty() ? "Stored: none" : ("Stored: " + text).c_str());
 }
 
-void MainMenuWindow::DetectionProgress(const BMessage* message) {
+void FileTempoModule::DetectionProgress(const BMessage* message) {
   int32 job = 0;
   int32 permille = 0;
   if (message->FindInt32("job", &job) != B_OK || job != tempo_job_) return;
   if (message->FindInt32("permille", &permille) == B_OK) FileTempoProgressBar->SetTo(float(permille));
 }
 
-void MainMenuWindow::DetectionDone(const BMessage* message) {
+void FileTempoModule::DetectionDone(const BMessage* message) {
   int32 job = 0;
   if (message->FindInt32("job", &job) != B_OK || job != tempo_job_ || detection_ == nullptr) return;
   status_t status = detection_->Status();
@@ -281,9 +281,9 @@ void MainMenuWindow::DetectionDone(const BMessage* message) {
 
 // The detected tempo inside the range, and the reading it gives: a loop's whole bars and exact
 // tempo, or a song's detected tempo.
-void MainMenuWindow::ShowReading() {
-  const audio::TempoReading reading = audio::ReadTempo(tempo_analysis_, ValueOf(FileTempoRangeLowTextControl),
-                                                       ValueOf(FileTempoRangeHighTextControl), tempo_file_duration_);
+void FileTempoModule::ShowReading() {
+  const audio::TempoReading reading = audio::ReadTempo(tempo_analysis_, DisplayFieldValue(FileTempoRangeLowTextControl),
+                                                       DisplayFieldValue(FileTempoRangeHighTextControl), tempo_file_duration_);
   tempo_kind_ = reading.kind;
   switch (reading.kind) {
     case audio::TempoKind::kNone:
@@ -310,7 +310,7 @@ void MainMenuWindow::ShowReading() {
   }
 }
 
-void MainMenuWindow::ShowDetectedTempo(float tempo) {
+void FileTempoModule::ShowDetectedTempo(float tempo) {
   FileTempoDetectedTextControl->SetText(calc::RealText(tempo).c_str());
   ShowLoopReading();
 }
@@ -318,33 +318,33 @@ void MainMenuWindow::ShowDetectedTempo(float tempo) {
 // For a song, the detected tempo is the one to write; otherwise the whole bars the file lasts at
 // the detected tempo, and the tempo at which exactly that many bars last the file, by the
 // Loop/Sample rule.
-void MainMenuWindow::ShowLoopReading() {
+void FileTempoModule::ShowLoopReading() {
   if (tempo_kind_ == audio::TempoKind::kSong) {
     FileTempoBpmTextControl->SetText(FileTempoDetectedTextControl->Text());
     return;
   }
-  int32 bars = calc::LoopBarsOf(ValueOf(FileTempoDetectedTextControl), tempo_file_duration_);
+  int32 bars = calc::LoopBarsOf(DisplayFieldValue(FileTempoDetectedTextControl), tempo_file_duration_);
   if (bars <= 0) return;
   FileTempoBarsTextControl->SetText(std::to_string(bars).c_str());
   FileTempoBpmTextControl->SetText(calc::RealText(calc::TempoOfFile(tempo_file_duration_, float(bars))).c_str());
 }
 
 // Progress and results in the panel's own colour, what went wrong in red.
-void MainMenuWindow::ShowFileTempoStatus(const std::string& text, bool failed) {
-  FileTempoStatusString->SetHighColor(failed ? kStatusRed : kBlack);
+void FileTempoModule::ShowFileTempoStatus(const std::string& text, bool failed) {
+  FileTempoStatusString->SetHighColor(failed ? kErrorRed : kBlack);
   FileTempoStatusString->SetText(text.c_str());
 }
 
 // The tempo shown, into the format's own tag, safely (WriteTempoTagsSafely).
 // With several rows of the list chosen, into each of them.
-void MainMenuWindow::WriteFileTempoTag() {
+void FileTempoModule::WriteFileTempoTag() {
   if (FileTempoList->Selection().size() > 1)
     return WriteFileTempoRows(FileTempoList->Selection(), TempoWrite::Into::kTag);
   StartTempoWrite(TempoWrite::Into::kTag);
 }
 
 // As Loop/Sample Calc writes it, and only to the file that was opened.
-void MainMenuWindow::WriteFileTempoAttribute() {
+void FileTempoModule::WriteFileTempoAttribute() {
   if (FileTempoList->Selection().size() > 1)
     return WriteFileTempoRows(FileTempoList->Selection(), TempoWrite::Into::kAttribute);
   StartTempoWrite(TempoWrite::Into::kAttribute);
@@ -352,13 +352,13 @@ void MainMenuWindow::WriteFileTempoAttribute() {
 
 // Off the window's thread, one write at a time. For a tag the detection stops first: while it
 // reads the file, the file is in use and cannot be rewritten.
-void MainMenuWindow::StartTempoWrite(TempoWrite::Into into) {
+void FileTempoModule::StartTempoWrite(TempoWrite::Into into) {
   if (tempo_write_ != nullptr) return;
   if (!tempo_file_) {
     ShowFileTempoStatus("No file to write to", true);
     return;
   }
-  float tempo = ValueOf(FileTempoBpmTextControl);
+  float tempo = DisplayFieldValue(FileTempoBpmTextControl);
   if (into == TempoWrite::Into::kTag && (!std::isfinite(tempo) || tempo <= 0)) {
     ShowFileTempoStatus("No tempo to write", true);
     return;
@@ -372,11 +372,11 @@ void MainMenuWindow::StartTempoWrite(TempoWrite::Into into) {
   progress.AddInt32("job", tempo_job_);
   BMessage done(codes::kFileTempoWritten);
   done.AddInt32("job", tempo_job_);
-  tempo_write_ = std::make_unique<TempoWrite>(into, *tempo_file_, tempo_file_identity_, tempo, bars, BMessenger(this),
+  tempo_write_ = std::make_unique<TempoWrite>(into, *tempo_file_, tempo_file_identity_, tempo, bars, BMessenger(&window_),
                                               progress, done);
 }
 
-void MainMenuWindow::TempoWritten(const BMessage* message) {
+void FileTempoModule::TempoWritten(const BMessage* message) {
   int32 job = 0;
   if (message->FindInt32("job", &job) != B_OK || job != tempo_job_ || tempo_write_ == nullptr ||
       !tempo_write_->IsDone())
@@ -404,13 +404,13 @@ void MainMenuWindow::TempoWritten(const BMessage* message) {
 
 // Loop/Sample Calc with this bar count and this file, as if the user had typed the one and
 // imported the other there.
-void MainMenuWindow::FileTempoToLoop() {
+void FileTempoModule::FileTempoToLoop() {
   if (!tempo_file_) return;
-  PostMessage(codes::kLoopModule);
-  BuildModule(codes::kLoopModule);
-  LoopBarsTextControl->SetText(FileTempoBarsTextControl->Text());
-  PostMessage(codes::kLoopBars);
+  window_.PostMessage(codes::kLoopModule);
+  BMessage bars(codes::kLoopBars);
+  bars.AddString(codes::kLoopBarsField, FileTempoBarsTextControl->Text());
+  window_.PostMessage(&bars);
   BMessage chosen(codes::kFileChosen);
   chosen.AddRef("refs", &*tempo_file_);
-  PostMessage(&chosen);
+  window_.PostMessage(&chosen);
 }

@@ -1,3 +1,5 @@
+#include "window/note_frequency/NoteFrequencyModule.h"
+
 #include <cmath>
 #include <limits>
 
@@ -10,9 +12,7 @@
 #include "platform/interface/PopUpMenu.h"
 #include "platform/interface/StringView.h"
 #include "platform/interface/TextControl.h"
-#include "views/Panels.h"
-#include "window/MainMenuWindow.h"
-#include "window/MessageCodes.h"
+#include "midi/MidiFunctions.h"
 #include "window/NewDisplayField.h"
 
 namespace {
@@ -33,9 +33,21 @@ const OvertoneField kOvertoneFields[calc::kOvertoneCount] = {
     {"7thOvertoneTextControl", "Seventh overtone", {220, 180, 305, 190}},
 };
 
+constexpr uint32 kNoteFrequencyCodes[] = {codes::kFrequencyResult, codes::kOvertoneIndex, codes::kA4Reference,
+                                          codes::kFundamentalEntry, kNotePlayed};
+
 }  // namespace
 
-void MainMenuWindow::BuildNoteMenu() {
+NoteFrequencyModule::NoteFrequencyModule(const ModuleContext& context) : Module(context) {
+  BuildNoteMenu();
+  BuildNoteFrequencyFields();
+}
+
+bool NoteFrequencyModule::Owns(uint32 code) {
+  return IsOneOf(code, kNoteFrequencyCodes) || calc::NoteForCode(code) >= 0;
+}
+
+void NoteFrequencyModule::BuildNoteMenu() {
   auto* menu = new BPopUpMenu("Select Note", true, true, B_ITEMS_IN_COLUMN);
   for (int note = 0; note < calc::kNoteCount; ++note) {
     const calc::Note& row = calc::NoteTable()[size_t(note)];
@@ -45,33 +57,34 @@ void MainMenuWindow::BuildNoteMenu() {
   auto* field = new BMenuField(BRect(20, 70, 190, 100), "FreqMenuField", nullptr, menu, B_FOLLOW_LEFT | B_FOLLOW_TOP,
                                B_WILL_DRAW | B_NAVIGABLE);
   field->SetAccessibleName("MIDI note");
-  freq_panel_->AddChild(field);
+  panel_.AddChild(field);
 }
 
-void MainMenuWindow::BuildNoteFrequencyFields() {
-  NoteFreqTextControl = NewDisplayField(freq_panel_, "NoteFreqTextControl", "Fundamental", codes::kFundamentalEntry,
+void NoteFrequencyModule::BuildNoteFrequencyFields() {
+  NoteFreqTextControl = NewDisplayField(&panel_, "NoteFreqTextControl", "Fundamental", codes::kFundamentalEntry,
                                         BRect(191, 70, 310, 90));
   for (size_t k = 0; k < overtone_fields_.size(); ++k)
-    overtone_fields_[k] = NewDisplayField(freq_panel_, kOvertoneFields[k].name, kOvertoneFields[k].accessible_name,
+    overtone_fields_[k] = NewDisplayField(&panel_, kOvertoneFields[k].name, kOvertoneFields[k].accessible_name,
                                           codes::kFrequencyResult, kOvertoneFields[k].frame);
-  XthValueTextControl = NewDisplayField(freq_panel_, "XthValueTextControl", "Overtone index", codes::kOvertoneIndex,
+  XthValueTextControl = NewDisplayField(&panel_, "XthValueTextControl", "Overtone index", codes::kOvertoneIndex,
                                         BRect(170, 205, 210, 215), "8");
-  XOvertoneTextControl = NewDisplayField(freq_panel_, "XOvertoneTextControl", "Overtone at index",
+  XOvertoneTextControl = NewDisplayField(&panel_, "XOvertoneTextControl", "Overtone at index",
                                          codes::kFrequencyResult, BRect(220, 205, 305, 215));
   // Under the fundamental: how far a typed fundamental lies from the note it selected. Its text
   // is what a screen reader reads.
   CentsString = new BStringView(BRect(191, 93, 310, 110), "CentsString", "");
   CentsString->SetFontSize(14);
   CentsString->SetAlignment(B_ALIGN_RIGHT);
-  freq_panel_->AddChild(CentsString);
-  A4TextControl = NewDisplayField(freq_panel_, "A4TextControl", "A4 Reference", codes::kA4Reference,
+  panel_.AddChild(CentsString);
+  A4TextControl = NewDisplayField(&panel_, "A4TextControl", "A4 Reference", codes::kA4Reference,
                                   BRect(150, 253, 235, 263), calc::RealText(calc::kStandardA4).c_str());
 }
 
 // A note code comes from the note menu, which has marked its item already; a played note is
 // read from the monitor and handled as its code, where marking the item moves the menu's mark
 // and label to it.
-void MainMenuWindow::HandleNoteFrequency(uint32 code) {
+void NoteFrequencyModule::MessageReceived(BMessage* message) {
+  const uint32 code = message->what;
   switch (code) {
     case codes::kOvertoneIndex:
       XthValue = calc::ReadInteger(XthValueTextControl->Text());
@@ -85,20 +98,20 @@ void MainMenuWindow::HandleNoteFrequency(uint32 code) {
     default:
       break;
   }
-  const int note = code == kNotePlayed ? int(monitor_->GetNoteNum()) : calc::NoteForCode(code);
+  const int note = code == kNotePlayed ? int(shared_.monitor->GetNoteNum()) : calc::NoteForCode(code);
   if (note < 0) return;  // a result field's Enter
   MarkNote(note);
   CentsString->SetText("");
   MIDI2Freq(note);
 }
 
-void MainMenuWindow::MarkNote(int32 note) {
+void NoteFrequencyModule::MarkNote(int32 note) {
   BMenuItem* item = note_items_[size_t(note)];
   if (!item->IsMarked()) item->SetMarked(true);
 }
 
 // The field keeps what was typed; the notes follow the reference, the one shown at once.
-void MainMenuWindow::ChangeA4Reference() {
+void NoteFrequencyModule::ChangeA4Reference() {
   A4Reference = calc::ReadReal(A4TextControl->Text());
   for (int note = 0; note < calc::kNoteCount; ++note)
     if (note_items_[size_t(note)]->IsMarked()) {
@@ -109,7 +122,7 @@ void MainMenuWindow::ChangeA4Reference() {
 
 // A tuner's question: the note nearest to the frequency typed, and how far off it is. The
 // overtones are the typed frequency's.
-void MainMenuWindow::FundamentalTyped() {
+void NoteFrequencyModule::FundamentalTyped() {
   const float fundamental = calc::ReadReal(NoteFreqTextControl->Text());
   const auto positive = [](float value) { return value > 0 && std::isfinite(value); };
   if (positive(fundamental) && positive(A4Reference)) {
@@ -123,13 +136,13 @@ void MainMenuWindow::FundamentalTyped() {
   }
 }
 
-void MainMenuWindow::MIDI2Freq(int32 note) {
+void NoteFrequencyModule::MIDI2Freq(int32 note) {
   const float fundamental = calc::NoteFrequency(note, A4Reference);
   NoteFreqTextControl->SetText(calc::RealText(fundamental).c_str());
   ShowOvertones(fundamental);
 }
 
-void MainMenuWindow::ShowOvertones(float fundamental) {
+void NoteFrequencyModule::ShowOvertones(float fundamental) {
   for (size_t k = 0; k < overtone_fields_.size(); ++k)
     overtone_fields_[k]->SetText(calc::RealText(calc::OvertoneFrequency(fundamental, int32(k + 1))).c_str());
   XOvertoneTextControl->SetText(calc::RealText(calc::OvertoneFrequency(fundamental, XthValue)).c_str());

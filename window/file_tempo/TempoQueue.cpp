@@ -1,4 +1,4 @@
-#include "window/TempoQueue.h"
+#include "window/file_tempo/TempoQueue.h"
 
 #include <sched.h>
 #include <sys/resource.h>

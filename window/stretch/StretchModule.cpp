@@ -1,7 +1,6 @@
+#include "window/stretch/StretchModule.h"
+
 #include "calc/Stretch.h"
-#include "views/Panels.h"
-#include "window/MainMenuWindow.h"
-#include "window/MessageCodes.h"
 
 namespace {
 const TwoInputFieldLayout kStretchFields[] = {
@@ -11,6 +10,7 @@ const TwoInputFieldLayout kStretchFields[] = {
 };
 }  // namespace
 
-void MainMenuWindow::BuildStretchControls() { stretch_fields_ = NewTwoInputFields(stretch_panel_, kStretchFields); }
+StretchModule::StretchModule(const ModuleContext& context)
+    : TwoInputModule(context, kStretchFields, calc::StretchForTempos) {}
 
-void MainMenuWindow::HandleStretch(uint32 code) { HandleTwoInputCode(stretch_fields_, code, calc::StretchForTempos); }
+bool StretchModule::Owns(uint32 code) { return IsLayoutCode(kStretchFields, code); }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <deque>
 #include <string>
 #include <utility>
 
@@ -16,9 +17,9 @@
 #include "platform/storage/FilePanel.h"
 #include "platform/support/Status.h"
 #include "platform/support/TypeConstants.h"
-#include "views/Panels.h"
-#include "window/MainMenuWindow.h"
+#include "platform/interface/Window.h"
 #include "window/MessageCodes.h"
+#include "window/loop/LoopModule.h"
 
 namespace {
 
@@ -47,26 +48,21 @@ const char* ByteOrderText(uint32 order) {
 
 // The panel of every import of this window; it sends the chosen file as 'bopn'. It is made when
 // first shown: a file dialog costs more to build than the rest of the window.
-void MainMenuWindow::ShowFilePanel() {
+void LoopModule::ShowFilePanel() {
   if (FilePanel != nullptr) {
     FilePanel->Show();
     return;
   }
-  BMessenger self(this);
+  BMessenger self(&window_);
   BMessage chosen(codes::kFileChosen);
   FilePanel = std::make_unique<BFilePanel>(B_OPEN_PANEL, &self, nullptr, 0, false, &chosen, nullptr, false, true);
   FilePanel->Show();
 }
 
-void MainMenuWindow::HandleAudioImport(BMessage* message) {
+void LoopModule::HandleAudioImport(BMessage* message) {
   switch (message->what) {
     case codes::kOpenAudioFile:
-      // File Tempo Calc opens files of its own.
-      if (!file_tempo_panel_->IsHidden()) {
-        PostMessage(codes::kFileTempoOpen);
-        return;
-      }
-      if (loop_panel_->IsHidden()) PostMessage(codes::kLoopModule);
+      if (panel_.IsHidden()) window_.PostMessage(codes::kLoopModule);
       ShowFilePanel();
       return;
     case codes::kImportAudio:
@@ -83,15 +79,15 @@ void MainMenuWindow::HandleAudioImport(BMessage* message) {
 
 // The file's name, then its reading off the window's thread. An earlier import's error text and
 // file go: a tempo written now must not land in a file other than the one the window names.
-void MainMenuWindow::StartImport(const BMessage* message) {
+void LoopModule::StartImport(const BMessage* message) {
   auto import = std::make_unique<AudioImport>();
   if (message->FindRef("refs", &import->ref) != B_OK) return;
   ErrorString->SetText("");
   AttributeFile.reset();
-  SetTitle(import->ref.name);
+  window_.SetTitle(import->ref.name);
   FileNameString->SetText(import->ref.name);
 
-  BMessenger self(this);
+  BMessenger self(&window_);
   import->probe = std::make_unique<MediaFileProbe>(import->ref, self, BMessage(codes::kImportFileRead));
   BMessage slow(codes::kImportSlow);
   import->slow_notice = std::make_unique<BMessageRunner>(self, &slow, kSlowImport);
@@ -100,7 +96,7 @@ void MainMenuWindow::StartImport(const BMessage* message) {
 }
 
 // The file's format, once it has been read.
-void MainMenuWindow::ImportFormat(std::unique_ptr<AudioImport> import) {
+void LoopModule::ImportFormat(std::unique_ptr<AudioImport> import) {
   ErrorString->SetText("");
   import->file = import->probe->TakeFile();
   import->probe.reset();
@@ -109,12 +105,12 @@ void MainMenuWindow::ImportFormat(std::unique_ptr<AudioImport> import) {
     PauseImport(std::move(import), "Error in GetFormatFileInfo!", AudioImport::Next::kTrack);
     return;
   }
-  TEST1->SetText(info.pretty_name);
+  format_line_->SetText(info.pretty_name);
   ImportTrack(std::move(import));
 }
 
 // The last audio track's length and format; its channel mode is posted for a recomputation.
-void MainMenuWindow::ImportTrack(std::unique_ptr<AudioImport> import) {
+void LoopModule::ImportTrack(std::unique_ptr<AudioImport> import) {
   int32 tracks = import->file->CountTracks();
   import->track = import->file->TrackAt(tracks - 1);
   if (import->track == nullptr) {
@@ -135,11 +131,11 @@ void MainMenuWindow::ImportTrack(std::unique_ptr<AudioImport> import) {
   switch (format.type) {
     case B_MEDIA_RAW_AUDIO:
       ShowAudioFormat(format.u.raw_audio);
-      TEST3->SetText(ByteOrderText(format.u.raw_audio.byte_order));
+      coding_line_->SetText(ByteOrderText(format.u.raw_audio.byte_order));
       break;
     case B_MEDIA_ENCODED_AUDIO:
       ShowAudioFormat(format.u.encoded_audio.output);
-      TEST3->SetText(calc::BitRateText(format.u.encoded_audio.bit_rate).c_str());
+      coding_line_->SetText(calc::BitRateText(format.u.encoded_audio.bit_rate).c_str());
       break;
     default:
       PauseImport(std::move(import), "unknown media format type", AudioImport::Next::kFinish);
@@ -149,32 +145,32 @@ void MainMenuWindow::ImportTrack(std::unique_ptr<AudioImport> import) {
 }
 
 // The rate, selected in the rate menu when it is one of its ten, and the channel mode.
-void MainMenuWindow::ShowAudioFormat(const media_raw_audio_format& audio) {
-  TEST2->SetText(calc::RealText(audio.frame_rate).c_str());
+void LoopModule::ShowAudioFormat(const media_raw_audio_format& audio) {
+  rate_line_->SetText(calc::RealText(audio.frame_rate).c_str());
   for (size_t i = 0; i < calc::kLoopRates.size(); ++i) {
     if (audio.frame_rate != calc::kLoopRates[i]) continue;
     rate_items_[i]->SetMarked(true);
-    SelectLoopRate(i);
+    rate_ = i;
     break;
   }
   if (audio.channel_count == 1 || audio.channel_count == 2) {
     bool stereo = audio.channel_count == 2;
-    TEST5->SetText(stereo ? "Stereo" : "Mono");
+    channels_line_->SetText(stereo ? "Stereo" : "Mono");
     (stereo ? MonoRadio : StereoRadio)->SetValue(B_CONTROL_OFF);
     (stereo ? StereoRadio : MonoRadio)->SetValue(B_CONTROL_ON);
-    PostMessage(stereo ? codes::kStereo : codes::kMono);
+    window_.PostMessage(stereo ? codes::kStereo : codes::kMono);
     return;
   }
   // The module counts in mono or stereo only: the selection stays, and so do the file's lengths.
-  TEST5->SetText((std::to_string(audio.channel_count) + " channels").c_str());
+  channels_line_->SetText((std::to_string(audio.channel_count) + " channels").c_str());
 }
 
 // The file's size, the file kept for the tempo attribute, and the tempo of its duration.
-void MainMenuWindow::FinishImport(std::unique_ptr<AudioImport> import) {
+void LoopModule::FinishImport(std::unique_ptr<AudioImport> import) {
   import->file->ReleaseTrack(import->track);
   import->track = nullptr;
   AttributeFile = std::make_unique<BFile>(&import->ref, B_READ_ONLY);
-  last_import_ = import->ref;
+  shared_.last_import = import->ref;
   off_t size = 0;
   if (AttributeFile->GetSize(&size) == B_OK) LoopBytesTextControl->SetText(std::to_string(size).c_str());
   float bars = calc::ReadReal(LoopBarsTextControl->Text());
@@ -183,18 +179,24 @@ void MainMenuWindow::FinishImport(std::unique_ptr<AudioImport> import) {
 
 // Shows the error text and holds the import, and every message that comes meanwhile, for the
 // pause; the window keeps drawing, so the text can be read.
-void MainMenuWindow::PauseImport(std::unique_ptr<AudioImport> import, const char* error, AudioImport::Next next) {
+void LoopModule::PauseImport(std::unique_ptr<AudioImport> import, const char* error, AudioImport::Next next) {
   ErrorString->SetText(error);
   import->next = next;
   BMessage pause_over(codes::kImportPauseOver);
-  import->pause_over = std::make_unique<BMessageRunner>(BMessenger(this), &pause_over, kErrorPause);
+  import->pause_over = std::make_unique<BMessageRunner>(BMessenger(&window_), &pause_over, kErrorPause);
   waiting_import_ = std::move(import);
+}
+
+bool LoopModule::Holds(BMessage* message) {
+  if (waiting_import_ == nullptr) return false;
+  HoldDuringImport(message);
+  return true;
 }
 
 // While the file is read, and during a pause, the window holds what comes for it; once the import
 // goes on, the held messages are handled in the order they came, before any that came later.
 // Only a new choice of file (and the panel to make it in) does not wait for a reading: it ends it.
-void MainMenuWindow::HoldDuringImport(BMessage* message) {
+void LoopModule::HoldDuringImport(BMessage* message) {
   AudioImport& import = *waiting_import_;
   const bool reading = import.probe != nullptr;
   switch (message->what) {
@@ -220,7 +222,7 @@ void MainMenuWindow::HoldDuringImport(BMessage* message) {
   import.held.push_back(*message);
 }
 
-void MainMenuWindow::ResumeImport(AudioImport::Next next) {
+void LoopModule::ResumeImport(AudioImport::Next next) {
   std::unique_ptr<AudioImport> import = std::move(waiting_import_);
   std::deque<BMessage> held = std::move(import->held);
   import->pause_over.reset();
@@ -242,7 +244,7 @@ void MainMenuWindow::ResumeImport(AudioImport::Next next) {
 }
 
 // The reading stops at once; what came before the new choice is handled, then the choice.
-void MainMenuWindow::CancelImport(BMessage* choice) {
+void LoopModule::CancelImport(BMessage* choice) {
   std::deque<BMessage> held = std::move(waiting_import_->held);
   waiting_import_.reset();
   ErrorString->SetText("");
@@ -250,7 +252,7 @@ void MainMenuWindow::CancelImport(BMessage* choice) {
   DispatchHeld(std::move(held));
 }
 
-void MainMenuWindow::DispatchHeld(std::deque<BMessage> held) {
+void LoopModule::DispatchHeld(std::deque<BMessage> held) {
   while (!held.empty()) {
     if (waiting_import_ != nullptr) {
       // A held message started an import that waits in turn: the rest wait for it.
@@ -259,13 +261,13 @@ void MainMenuWindow::DispatchHeld(std::deque<BMessage> held) {
     }
     BMessage next = std::move(held.front());
     held.pop_front();
-    DispatchMessage(&next);
+    window_.DispatchMessage(&next);
   }
 }
 
 // The tempo shown, as the file's "BPM" attribute; a refused write, or a field that shows no
 // tempo, tells why.
-void MainMenuWindow::WriteBpmAttribute() {
+void LoopModule::WriteBpmAttribute() {
   if (AttributeFile == nullptr) return;
   float tempo = calc::ReadReal(LoopBpmTextControl->Text());
   // "---", text, 0, a negative or an endless value is no tempo: a stored one is worth more.

@@ -1,4 +1,5 @@
-#include <algorithm>
+#include "window/loop/LoopModule.h"
+
 #include <memory>
 
 #include "calc/LoopLength.h"
@@ -13,11 +14,14 @@
 #include "platform/interface/RadioButton.h"
 #include "platform/interface/StringView.h"
 #include "platform/interface/TextControl.h"
+#include "platform/interface/Window.h"
+#include "platform/storage/File.h"
+#include "platform/storage/FilePanel.h"
+#include "views/Colors.h"
 #include "views/DisplayField.h"
-#include "views/Panels.h"
-#include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"
 #include "window/NewDisplayField.h"
+#include "window/NewTextLine.h"
 
 namespace {
 
@@ -25,10 +29,6 @@ namespace {
 constexpr const char* kRateLabels[calc::kLoopRateCount] = {"96 kHz",    "64 kHz", "48 kHz",   "44.1 kHz",   "32 kHz",
                                                            "22.05 kHz", "16 kHz", "12.5 kHz", "11.025 kHz", "8 kHz"};
 static_assert(std::size(codes::kRates) == calc::kLoopRateCount);
-
-constexpr rgb_color kBlack = {0, 0, 0, 255};
-constexpr rgb_color kStatusBlue = {0, 0, 255, 255};
-constexpr rgb_color kErrorRed = {200, 0, 0, 255};
 
 constexpr BRect kBarButtonFace(0, 0, 20, 9);
 constexpr BPoint kUpTriangle[] = {{10, 3}, {17, 6}, {3, 6}};
@@ -54,39 +54,51 @@ std::unique_ptr<BPicture> RecordBarFace(BView* panel, BarButtonLook look, const 
   return picture;
 }
 
-BStringView* NewStatusText(BView* panel, const char* name, BRect frame, const BFont* font, rgb_color color,
-                           alignment align, const char* initial = " ") {
-  auto* text = new BStringView(frame, name, initial);
-  text->SetFont(font);
-  text->SetFontSize(12);
-  text->SetHighColor(color);
-  text->SetAlignment(align);
-  panel->AddChild(text);
-  return text;
-}
-
-float ValueOf(const BTextControl* field) { return calc::ReadReal(field->Text()); }
-
 void SetTextIfGiven(BTextControl* field, const std::optional<std::string>& text) {
   if (text) field->SetText(text->c_str());
 }
 
+constexpr uint32 kLoopCodes[] = {codes::kStereo,    codes::kMono,         codes::kLoopBars,
+                                 codes::kBarUp,     codes::kBarDown,      codes::kLoopTempo,
+                                 codes::kLoopSamples, codes::kLoopBytes, codes::kLoopSeconds};
+// "Open Audio File" comes here when File Tempo Calc does not show.
+constexpr uint32 kImportCodes[] = {codes::kOpenAudioFile, codes::kImportAudio, codes::kFileChosen,
+                                   codes::kWriteBpmAttribute};
+
 }  // namespace
 
-// The import's status lines; they come before the module's controls on the panel.
-void MainMenuWindow::BuildLoopStatusTexts() {
-  FileNameString =
-      NewStatusText(loop_panel_, "FileNameString", BRect(11, 137, 194, 157), be_bold_font, kStatusBlue, B_ALIGN_CENTER);
-  TEST1 = NewStatusText(loop_panel_, "TEST1", BRect(20, 158, 194, 178), be_plain_font, kBlack, B_ALIGN_LEFT);
-  TEST2 = NewStatusText(loop_panel_, "TEST2", BRect(20, 179, 87, 199), be_plain_font, kBlack, B_ALIGN_LEFT);
-  TEST3 = NewStatusText(loop_panel_, "TEST3", BRect(20, 200, 194, 220), be_plain_font, kBlack, B_ALIGN_LEFT);
-  TEST5 = NewStatusText(loop_panel_, "TEST5", BRect(88, 179, 194, 199), be_plain_font, kBlack, B_ALIGN_LEFT);
-  // Across the top of the tempo and lengths box, the one free line of the panel wide enough.
-  ErrorString =
-      NewStatusText(loop_panel_, "ErrorString", BRect(198, 107, 370, 123), be_plain_font, kErrorRed, B_ALIGN_LEFT, "");
+LoopModule::LoopModule(const ModuleContext& context) : Module(context) {
+  BuildLoopStatusTexts();
+  BuildLoopControls();
 }
 
-void MainMenuWindow::BuildLoopControls() {
+LoopModule::~LoopModule() = default;
+
+bool LoopModule::Owns(uint32 code) {
+  return IsOneOf(code, codes::kRates) || IsOneOf(code, kLoopCodes) || IsOneOf(code, kImportCodes);
+}
+
+void LoopModule::MessageReceived(BMessage* message) {
+  if (IsOneOf(message->what, kImportCodes))
+    HandleAudioImport(message);
+  else
+    HandleLoop(message);
+}
+
+// The import's status lines; they come before the module's controls on the panel.
+void LoopModule::BuildLoopStatusTexts() {
+  // A line without text keeps its height: a space until the import writes it.
+  FileNameString = NewTextLine(&panel_, "FileNameString", BRect(11, 137, 194, 157), be_bold_font, kFileNameBlue,
+                               B_ALIGN_CENTER, " ");
+  format_line_ = NewTextLine(&panel_, "TEST1", BRect(20, 158, 194, 178), be_plain_font, kBlack, B_ALIGN_LEFT, " ");
+  rate_line_ = NewTextLine(&panel_, "TEST2", BRect(20, 179, 87, 199), be_plain_font, kBlack, B_ALIGN_LEFT, " ");
+  coding_line_ = NewTextLine(&panel_, "TEST3", BRect(20, 200, 194, 220), be_plain_font, kBlack, B_ALIGN_LEFT, " ");
+  channels_line_ = NewTextLine(&panel_, "TEST5", BRect(88, 179, 194, 199), be_plain_font, kBlack, B_ALIGN_LEFT, " ");
+  // Across the top of the tempo and lengths box, the one free line of the panel wide enough.
+  ErrorString = NewTextLine(&panel_, "ErrorString", BRect(198, 107, 370, 123), be_plain_font, kErrorRed, B_ALIGN_LEFT);
+}
+
+void LoopModule::BuildLoopControls() {
   auto* rates = new BPopUpMenu("44.1 kHz", true, true);
   for (size_t i = 0; i < rate_items_.size(); ++i) {
     rate_items_[i] = new BMenuItem(kRateLabels[i], new BMessage(codes::kRates[i]));
@@ -94,110 +106,107 @@ void MainMenuWindow::BuildLoopControls() {
   }
   LoopMenuField = new BMenuField(BRect(120, 65, 190, 100), "LoopMenuField", nullptr, rates);
   LoopMenuField->SetAccessibleName("Sample Rate");
-  loop_panel_->AddChild(LoopMenuField);
+  panel_.AddChild(LoopMenuField);
 
   // Captioned "Stereo" and "Mono" by the panel.
   StereoRadio = new BRadioButton(BRect(200, 60, 215, 80), "StereoRadio", nullptr, new BMessage(codes::kStereo));
   StereoRadio->SetAccessibleName("Stereo");
-  loop_panel_->AddChild(StereoRadio);
+  panel_.AddChild(StereoRadio);
   StereoRadio->SetValue(B_CONTROL_ON);
   MonoRadio = new BRadioButton(BRect(200, 80, 215, 100), "MonoRadio", nullptr, new BMessage(codes::kMono));
   MonoRadio->SetAccessibleName("Mono");
-  loop_panel_->AddChild(MonoRadio);
+  panel_.AddChild(MonoRadio);
 
-  LoopBarsTextControl = NewDisplayField(loop_panel_, "LoopBarsTextControl", "Number of Bars", codes::kLoopBars,
+  LoopBarsTextControl = NewDisplayField(&panel_, "LoopBarsTextControl", "Number of Bars", codes::kLoopBars,
                                         BRect(127, 116, 147, 136), "1");
   StyleDisplayField(LoopBarsTextControl, B_ALIGN_CENTER);
 
-  std::unique_ptr<BPicture> up_off = RecordBarFace(loop_panel_, kReleased, kUpTriangle);
-  std::unique_ptr<BPicture> up_on = RecordBarFace(loop_panel_, kPressed, kUpTriangle);
-  std::unique_ptr<BPicture> down_off = RecordBarFace(loop_panel_, kReleased, kDownTriangle);
-  std::unique_ptr<BPicture> down_on = RecordBarFace(loop_panel_, kPressed, kDownTriangle);
+  std::unique_ptr<BPicture> up_off = RecordBarFace(&panel_, kReleased, kUpTriangle);
+  std::unique_ptr<BPicture> up_on = RecordBarFace(&panel_, kPressed, kUpTriangle);
+  std::unique_ptr<BPicture> down_off = RecordBarFace(&panel_, kReleased, kDownTriangle);
+  std::unique_ptr<BPicture> down_on = RecordBarFace(&panel_, kPressed, kDownTriangle);
   BarUp =
       new BPictureButton(BRect(158, 115, 178, 124), "BarUp", up_off.get(), up_on.get(), new BMessage(codes::kBarUp));
   BarUp->SetAccessibleName("One bar more");
-  loop_panel_->AddChild(BarUp);
+  panel_.AddChild(BarUp);
   BarDown = new BPictureButton(BRect(158, 125, 178, 134), "BarDown", down_off.get(), down_on.get(),
                                new BMessage(codes::kBarDown));
   BarDown->SetAccessibleName("One bar less");
-  loop_panel_->AddChild(BarDown);
+  panel_.AddChild(BarDown);
 
   ImportButton =
       new BButton(BRect(45, 232, 160, 252), "ImportButton", "Import Audio File", new BMessage(codes::kImportAudio));
-  loop_panel_->AddChild(ImportButton);
+  panel_.AddChild(ImportButton);
   AttributeButton = new BButton(BRect(45, 258, 160, 278), "AttributeButton", "Write BPM Attribute",
                                 new BMessage(codes::kWriteBpmAttribute));
-  loop_panel_->AddChild(AttributeButton);
+  panel_.AddChild(AttributeButton);
 
   LoopBpmTextControl =
-      NewDisplayField(loop_panel_, "LoopBpmTextControl", "BPM", codes::kLoopTempo, BRect(290, 125, 362, 155));
+      NewDisplayField(&panel_, "LoopBpmTextControl", "BPM", codes::kLoopTempo, BRect(290, 125, 362, 155));
   LoopSamplesTextControl =
-      NewDisplayField(loop_panel_, "LoopSamplesTextControl", "Samples", codes::kLoopSamples, BRect(290, 165, 362, 195));
+      NewDisplayField(&panel_, "LoopSamplesTextControl", "Samples", codes::kLoopSamples, BRect(290, 165, 362, 195));
   LoopBytesTextControl =
-      NewDisplayField(loop_panel_, "LoopBytesTextControl", "Bytes", codes::kLoopBytes, BRect(290, 207, 362, 237));
+      NewDisplayField(&panel_, "LoopBytesTextControl", "Bytes", codes::kLoopBytes, BRect(290, 207, 362, 237));
   LoopSecondsTextControl =
-      NewDisplayField(loop_panel_, "LoopSecondsTextControl", "Seconds", codes::kLoopSeconds, BRect(290, 252, 362, 282));
+      NewDisplayField(&panel_, "LoopSecondsTextControl", "Seconds", codes::kLoopSeconds, BRect(290, 252, 362, 282));
 }
 
-void MainMenuWindow::HandleLoop(uint32 code) {
-  float bars = ValueOf(LoopBarsTextControl);
+void LoopModule::HandleLoop(const BMessage* message) {
+  const uint32 code = message->what;
+  const char* given_bars = nullptr;
+  if (code == codes::kLoopBars && message->FindString(codes::kLoopBarsField, &given_bars) == B_OK)
+    LoopBarsTextControl->SetText(given_bars);
+  float bars = DisplayFieldValue(LoopBarsTextControl);
   switch (code) {
     case codes::kStereo:
     case codes::kMono:
-      StereoFlag = code == codes::kStereo ? 1 : 0;
-      PostMessage(codes::kLoopTempo);
+      channels_ = code == codes::kStereo ? Channels::kStereo : Channels::kMono;
+      window_.PostMessage(codes::kLoopTempo);
       return;
     case codes::kLoopTempo:
-      ShowLoopTexts(calc::LoopFromTempo(ValueOf(LoopBpmTextControl), bars, SelectedLoopFormat()));
+      ShowLoopTexts(calc::LoopFromTempo(DisplayFieldValue(LoopBpmTextControl), bars, SelectedLoopFormat()));
       return;
     case codes::kLoopSamples:
-      ShowLoopTexts(calc::LoopFromSamples(ValueOf(LoopSamplesTextControl), bars, SelectedLoopFormat()));
+      ShowLoopTexts(calc::LoopFromSamples(DisplayFieldValue(LoopSamplesTextControl), bars, SelectedLoopFormat()));
       return;
     case codes::kLoopBytes:
-      ShowLoopTexts(calc::LoopFromBytes(ValueOf(LoopBytesTextControl), bars, SelectedLoopFormat()));
+      ShowLoopTexts(calc::LoopFromBytes(DisplayFieldValue(LoopBytesTextControl), bars, SelectedLoopFormat()));
       return;
     case codes::kLoopSeconds:
-      ShowLoopTexts(calc::LoopFromSeconds(ValueOf(LoopSecondsTextControl), bars, SelectedLoopFormat()));
+      ShowLoopTexts(calc::LoopFromSeconds(DisplayFieldValue(LoopSecondsTextControl), bars, SelectedLoopFormat()));
       return;
     case codes::kLoopBars:
       LoopBpmTextControl->SetText(
-          calc::RealText(calc::TempoForBarChange(ValueOf(LoopBpmTextControl), BarCount, bars)).c_str());
+          calc::RealText(calc::TempoForBarChange(DisplayFieldValue(LoopBpmTextControl), BarCount, bars)).c_str());
       BarCount = bars;
       return;
     case codes::kBarUp:
-      ShowBarStep(calc::OneBarMore(BarCount, ValueOf(LoopBpmTextControl)));
+      ShowBarStep(calc::OneBarMore(BarCount, DisplayFieldValue(LoopBpmTextControl)));
       return;
     case codes::kBarDown:
-      ShowBarStep(calc::OneBarLess(BarCount, ValueOf(LoopBpmTextControl)));
+      ShowBarStep(calc::OneBarLess(BarCount, DisplayFieldValue(LoopBpmTextControl)));
       return;
   }
   // A rate item; the pop-up has marked it and shows its label.
   for (size_t i = 0; i < std::size(codes::kRates); ++i) {
     if (codes::kRates[i] != code) continue;
-    SelectLoopRate(i);
-    PostMessage(codes::kLoopTempo);
+    rate_ = i;
+    window_.PostMessage(codes::kLoopTempo);
   }
 }
 
-void MainMenuWindow::SelectLoopRate(size_t index) {
-  RateFlags.fill(0);
-  RateFlags[index] = 1;
+calc::LoopFormat LoopModule::SelectedLoopFormat() const {
+  return {calc::kLoopRates[rate_], channels_ == Channels::kStereo ? 4.0f : 2.0f};
 }
 
-// Exactly one rate flag is set: SelectLoopRate keeps it so.
-calc::LoopFormat MainMenuWindow::SelectedLoopFormat() const {
-  auto selected = size_t(std::find(RateFlags.begin(), RateFlags.end(), 1) - RateFlags.begin());
-  return {calc::kLoopRates[selected], StereoFlag == 1 ? 4.0f : 2.0f};
-}
-
-void MainMenuWindow::ShowLoopTexts(const calc::LoopTexts& texts) {
+void LoopModule::ShowLoopTexts(const calc::LoopTexts& texts) {
   SetTextIfGiven(LoopBpmTextControl, texts.tempo);
   SetTextIfGiven(LoopSamplesTextControl, texts.samples);
   SetTextIfGiven(LoopBytesTextControl, texts.bytes);
   SetTextIfGiven(LoopSecondsTextControl, texts.seconds);
 }
 
-void MainMenuWindow::ShowBarStep(calc::BarStep step) {
+void LoopModule::ShowBarStep(calc::BarStep step) {
   BarCount = step.bars;
   LoopBpmTextControl->SetText(calc::RealText(step.tempo).c_str());
   LoopBarsTextControl->SetText(calc::IntegerText(BarCount).c_str());

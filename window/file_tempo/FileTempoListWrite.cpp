@@ -5,14 +5,15 @@
 #include "calc/NumberText.h"
 #include "platform/app/Message.h"
 #include "platform/interface/ListView.h"
+#include "platform/interface/Window.h"
 #include "platform/support/Status.h"
-#include "window/FileTempoColumns.h"
-#include "window/MainMenuWindow.h"
+#include "window/file_tempo/FileTempoColumns.h"
+#include "window/file_tempo/FileTempoModule.h"
 #include "window/MessageCodes.h"
 
 // Each row read to its end is written with its own reading, one file after another, off the
 // window's thread; the others are passed over.
-void MainMenuWindow::WriteFileTempoRows(const std::vector<int32>& rows, TempoWrite::Into into) {
+void FileTempoModule::WriteFileTempoRows(const std::vector<int32>& rows, TempoWrite::Into into) {
   for (int32 row : rows) {
     const FileTempoRow& file = file_tempo_rows_[size_t(row)];
     if (!file.read) continue;
@@ -26,7 +27,7 @@ void MainMenuWindow::WriteFileTempoRows(const std::vector<int32>& rows, TempoWri
   if (row_write_ == nullptr) StartNextRowWrite();
 }
 
-void MainMenuWindow::StartNextRowWrite() {
+void FileTempoModule::StartNextRowWrite() {
   while (!row_writes_.empty()) {
     const auto [id, into] = row_writes_.front();
     row_writes_.pop_front();
@@ -44,12 +45,12 @@ void MainMenuWindow::StartNextRowWrite() {
     const audio::TempoReading& reading = file.reading.reading;
     row_write_ = std::make_unique<TempoWrite>(into, file.ref, file.reading.identity, reading.bpm,
                                               reading.kind == audio::TempoKind::kLoop ? reading.bars : 0,
-                                              BMessenger(this), progress, done);
+                                              BMessenger(&window_), progress, done);
     return;
   }
 }
 
-void MainMenuWindow::RowWriteProgress(const BMessage* message) {
+void FileTempoModule::RowWriteProgress(const BMessage* message) {
   int32 id = -1;
   int32 permille = 0;
   message->FindInt32("id", &id);
@@ -58,7 +59,7 @@ void MainMenuWindow::RowWriteProgress(const BMessage* message) {
     FileTempoList->SetText(row, kStateColumn, "Writing " + std::to_string(permille / 10) + "%");
 }
 
-void MainMenuWindow::RowWriteDone(const BMessage* message) {
+void FileTempoModule::RowWriteDone(const BMessage* message) {
   int32 id = -1;
   message->FindInt32("id", &id);
   if (id != row_write_id_ || row_write_ == nullptr || !row_write_->IsDone()) return;

@@ -4,6 +4,7 @@
 #include "calc/NumberText.h"
 #include "calc/TapAverage.h"
 #include "calc/TapTempo.h"
+#include "midi/MidiFunctions.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Button.h"
 #include "platform/interface/MenuField.h"
@@ -13,9 +14,8 @@
 #include "platform/interface/StringView.h"
 #include "platform/interface/TextControl.h"
 #include "platform/kernel/OS.h"
-#include "views/Panels.h"
-#include "window/MainMenuWindow.h"
-#include "window/MessageCodes.h"
+#include "platform/interface/Window.h"
+#include "window/note_length/NoteLengthModule.h"
 
 namespace {
 constexpr uint32 kControlResizing = B_FOLLOW_LEFT | B_FOLLOW_TOP;
@@ -24,33 +24,33 @@ constexpr uint32 kControlFlags = B_WILL_DRAW | B_NAVIGABLE;
 
 // The panel draws the radio buttons' labels beside them. The button comes first, as it stands
 // left of them: Tab reaches it right after the tempo.
-void MainMenuWindow::BuildTapTempoControls() {
+void NoteLengthModule::BuildTapTempoControls() {
   auto* tap = new BButton(BRect(170, 62, 290, 86), "TapTempoButton", "Tap Tempo", new BMessage(codes::kTap),
                           kControlResizing, kControlFlags);
   tap->SetToolTip("Tap in time with the music: click, or press Ctrl+Space anywhere in the window");
-  note_length_panel_->AddChild(tap);
-  AddShortcut(' ', 0, new BMessage(codes::kTap));
+  panel_.AddChild(tap);
+  window_.AddShortcut(' ', 0, new BMessage(codes::kTap));
   auto* single = new BRadioButton(BRect(310, 55, 325, 75), "SingleRadio", nullptr, new BMessage(codes::kSingleMode),
                                   kControlResizing, kControlFlags);
   single->SetValue(B_CONTROL_ON);
   single->SetAccessibleName("Single Interval");
-  note_length_panel_->AddChild(single);
+  panel_.AddChild(single);
   auto* mean = new BRadioButton(BRect(310, 75, 325, 95), "MeanRadio", nullptr, new BMessage(codes::kMeanMode),
                                 kControlResizing, kControlFlags);
   mean->SetAccessibleName("Round with Last Value");
-  note_length_panel_->AddChild(mean);
+  panel_.AddChild(mean);
 }
 
 // In the box right of the tap modes, under Follow MIDI Clock.
-void MainMenuWindow::BuildTapBoxControls() {
+void NoteLengthModule::BuildTapBoxControls() {
   auto* average = new BRadioButton(BRect(510, 55, 525, 75), "TapAverageRadio", nullptr,
                                    new BMessage(codes::kAverageMode), kControlResizing, kControlFlags);
   average->SetAccessibleName("Average");
-  note_length_panel_->AddChild(average);
+  panel_.AddChild(average);
   TapCountString = new BStringView(BRect(600, 55, 712, 75), "TapCountString", "");
   TapCountString->SetFont(be_fixed_font);
   TapCountString->SetFontSize(14);
-  note_length_panel_->AddChild(TapCountString);
+  panel_.AddChild(TapCountString);
 
   // What taps from the MIDI input: nothing at first, the sustain pedal or one note.
   auto* triggers = new BPopUpMenu("No MIDI Tap", true, true, B_ITEMS_IN_COLUMN);
@@ -62,11 +62,11 @@ void MainMenuWindow::BuildTapBoxControls() {
   MidiTapMenuField =
       new BMenuField(BRect(510, 78, 712, 102), "MidiTapMenuField", nullptr, triggers, kControlResizing, kControlFlags);
   MidiTapMenuField->SetAccessibleName("MIDI Tap");
-  note_length_panel_->AddChild(MidiTapMenuField);
+  panel_.AddChild(MidiTapMenuField);
 }
 
 // The menu's first two items are no tap and the pedal; the notes follow in order.
-int32 MainMenuWindow::MidiTapTrigger() const {
+int32 NoteLengthModule::MidiTapTrigger() const {
   BPopUpMenu* menu = MidiTapMenuField->Menu();
   const BMenuItem* marked = menu->FindMarked();
   for (int32 i = 0; i < menu->CountItems(); ++i)
@@ -74,7 +74,7 @@ int32 MainMenuWindow::MidiTapTrigger() const {
   return kNoMidiTap;
 }
 
-void MainMenuWindow::HandleTapTempo(uint32 code) {
+void NoteLengthModule::HandleTapTempo(uint32 code) {
   switch (code) {
     case codes::kSingleMode:
       tap_mode_ = calc::TapMode::kSingleInterval;
@@ -89,10 +89,10 @@ void MainMenuWindow::HandleTapTempo(uint32 code) {
       Tap(system_time());
       return;
     case kMidiTap:
-      if (monitor_ != nullptr) Tap(monitor_->GetTapTime());
+      if (shared_.monitor != nullptr) Tap(shared_.monitor->GetTapTime());
       return;
     case codes::kMidiTapChoice:
-      if (monitor_ != nullptr) monitor_->SetTapTrigger(MidiTapTrigger());
+      if (shared_.monitor != nullptr) shared_.monitor->SetTapTrigger(MidiTapTrigger());
       return;
   }
   // A new mode starts a new run of taps for the average.
@@ -103,7 +103,7 @@ void MainMenuWindow::HandleTapTempo(uint32 code) {
 // A tap at that time: when it was handled, or for the MIDI input when it arrived.
 // The first tap only starts the timing; each later one writes the tempo of the interval since
 // the one before. Every tap has the note lengths recomputed from the tempo field.
-void MainMenuWindow::Tap(bigtime_t now) {
+void NoteLengthModule::Tap(bigtime_t now) {
   if (tap_mode_ == calc::TapMode::kAverage) {
     if (std::optional<float> tempo = tap_average_.Tap(now)) BpmTextControl->SetText(calc::RealText(*tempo).c_str());
     TapCountString->SetText(calc::TapCountText(tap_average_.TapCount()).c_str());
@@ -112,5 +112,5 @@ void MainMenuWindow::Tap(bigtime_t now) {
     BpmTextControl->SetText(tempo.c_str());
   }
   last_tap_time_ = now;
-  PostMessage(codes::kTempo);
+  window_.PostMessage(codes::kTempo);
 }
