@@ -20,7 +20,7 @@
 #include "platform/app/MessagePump.h"
 #include "platform/interface/ListView.h"
 #include "platform/interface/StringView.h"
-#include "window/FileTempoColumns.h"
+#include "window/file_tempo/FileTempoColumns.h"
 #include "window/MainMenuWindow.h"
 
 namespace {
