@@ -17,11 +17,11 @@ constexpr PanelLine kSumLine[] = {{{100, 224}, {270, 224}}};
 constexpr PanelLine kDivider[] = {{{205, 40}, {205, 105}}};
 }  // namespace
 
-CodeDrawView::CodeDrawView(BRect frame, const char* name) : PanelView(frame, name, "Time Code Calc") {}
+CodeDrawView::CodeDrawView(BRect frame, const char* name) : PanelView(frame, name, "Time Code Calc", kTexts, kCaptions) {}
 
 void CodeDrawView::Draw(BRect) {
   DrawFrame(Background<CodeDrawView>(), 2);
-  DrawLabels(kTexts, kCaptions);
+  DrawLabels();
   SetFont(be_bold_font, B_FONT_ALL);
   SetFontSize(18);
   DrawTexts(kColons);

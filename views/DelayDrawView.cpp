@@ -9,11 +9,11 @@ constexpr PanelText kTexts[] = {
 };
 }  // namespace
 
-DelayDrawView::DelayDrawView(BRect frame, const char* name) : PanelView(frame, name, "Delay Calc") {}
+DelayDrawView::DelayDrawView(BRect frame, const char* name) : PanelView(frame, name, "Delay Calc", kTexts) {}
 
 void DelayDrawView::Draw(BRect) {
   DrawFrame(Background<DelayDrawView>(), 2);
-  DrawLabels(kTexts);
+  DrawLabels();
   DrawTitle();
   StrokeLines(kResultRowBorder);
 }

@@ -17,11 +17,11 @@ constexpr PanelLine kBorder[] = {
 };
 }  // namespace
 
-FileTempoDrawView::FileTempoDrawView(BRect frame, const char* name) : PanelView(frame, name, "File Tempo Calc") {}
+FileTempoDrawView::FileTempoDrawView(BRect frame, const char* name) : PanelView(frame, name, "File Tempo Calc", kTexts, kCaptions) {}
 
 void FileTempoDrawView::Draw(BRect) {
   DrawFrame(Background<FileTempoDrawView>(), 2);
-  DrawLabels(kTexts, kCaptions);
+  DrawLabels();
   StrokeLines(kBorder);
   DrawTitle();
 }

@@ -77,11 +77,11 @@ void DrawGlyph(BView* view, const NoteValue& value, const NoteRow& row) {
 
 }  // namespace
 
-NoteLengthDrawView::NoteLengthDrawView(BRect frame, const char* name) : PanelView(frame, name, "Note Length Calc") {}
+NoteLengthDrawView::NoteLengthDrawView(BRect frame, const char* name) : PanelView(frame, name, "Note Length Calc", kTexts, kCaptions) {}
 
 void NoteLengthDrawView::Draw(BRect) {
   DrawFrame(Background<NoteLengthDrawView>(), 3);
-  DrawLabels(kTexts, kCaptions);
+  DrawLabels();
   StrokeLines(kFrameLines);
 
   SetPenSize(2);

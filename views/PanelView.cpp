@@ -14,14 +14,15 @@ constexpr float kSmallestTextSize = 8;
 
 }  // namespace
 
-PanelView::PanelView(BRect frame, const char* name, const char* title)
-    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), title_(title) {
+PanelView::PanelView(BRect frame, const char* name, const char* title, std::span<const PanelText> labels,
+                     std::span<const PanelText> captions)
+    : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW), title_(title), labels_(labels), captions_(captions) {
   SetAccessibleName(title);
 }
 
 void PanelView::AttachedToWindow() {
   SetFont(be_fixed_font, B_FONT_ALL);
-  SetFontSize(18);
+  SetFontSize(kLabelSize);
   SetViewColor(kPanelColor);
 }
 
@@ -42,11 +43,11 @@ void PanelView::DrawFrame(const BBitmap* background, int columns) {
   StrokeRect(kTitleBox);
 }
 
-void PanelView::DrawLabels(std::span<const PanelText> labels, std::span<const PanelText> captions) {
-  DrawTexts(labels);
-  if (captions.empty()) return;
-  SetFontSize(14);
-  DrawTexts(captions);
+void PanelView::DrawLabels() {
+  DrawTexts(labels_);
+  if (captions_.empty()) return;
+  SetFontSize(kCaptionSize);
+  DrawTexts(captions_);
 }
 
 void PanelView::DrawTexts(std::span<const PanelText> texts) {

@@ -24,11 +24,18 @@ struct PanelLine {
 // first, the module's title in bold inside the box.
 class PanelView : public BView {
  public:
-  // The title is drawn in the title box and is the panel's accessible name.
-  PanelView(BRect frame, const char* name, const char* title);
+  // The title is drawn in the title box and is the panel's accessible name. The labels name the
+  // module's controls beside them, in the default font; the captions in 14 points.
+  PanelView(BRect frame, const char* name, const char* title, std::span<const PanelText> labels,
+            std::span<const PanelText> captions = {});
 
   // The default drawing settings every pass of Draw starts from.
   void AttachedToWindow() override;
+
+  std::span<const PanelText> Labels() const { return labels_; }
+  std::span<const PanelText> Captions() const { return captions_; }
+  static constexpr float kLabelSize = 18;
+  static constexpr float kCaptionSize = 14;
 
  protected:
   // The background image of the panel class Panel, read at its first drawing.
@@ -40,8 +47,8 @@ class PanelView : public BView {
   // The background tiles, `columns` across and two down at fixed points (a missing image
   // leaves the view colour), then the title box.
   void DrawFrame(const BBitmap* background, int columns);
-  // The labels in the default font, then the smaller captions at 14 points.
-  void DrawLabels(std::span<const PanelText> labels, std::span<const PanelText> captions = {});
+  // The labels in the default font, then the smaller captions.
+  void DrawLabels();
   // In the current font and colour; a text wider than its room in a smaller size that fits.
   void DrawTexts(std::span<const PanelText> texts);
   void StrokeLines(std::span<const PanelLine> lines);
@@ -49,4 +56,6 @@ class PanelView : public BView {
 
  private:
   const char* title_;
+  std::span<const PanelText> labels_;
+  std::span<const PanelText> captions_;
 };

@@ -9,11 +9,11 @@ constexpr PanelText kCaptions[] = {
     {"0 based, 0-127", {20, 100}}, {"1 based, 1-128", {180, 100}}, {"Bank MSB", {20, 255}}, {"Bank LSB", {180, 255}}};
 }  // namespace
 
-PatchDrawView::PatchDrawView(BRect frame, const char* name) : PanelView(frame, name, "Patch Change Calc") {}
+PatchDrawView::PatchDrawView(BRect frame, const char* name) : PanelView(frame, name, "Patch Change Calc", kTexts, kCaptions) {}
 
 void PatchDrawView::Draw(BRect) {
   DrawFrame(Background<PatchDrawView>(), 2);
-  DrawLabels(kTexts, kCaptions);
+  DrawLabels();
   StrokeLines(kShortBorder);
   StrokeLines(kLowerBox);
   DrawTitle();

@@ -9,11 +9,11 @@ constexpr PanelText kTexts[] = {
 };
 }  // namespace
 
-StretchDrawView::StretchDrawView(BRect frame, const char* name) : PanelView(frame, name, "Time Stretch Calc") {}
+StretchDrawView::StretchDrawView(BRect frame, const char* name) : PanelView(frame, name, "Time Stretch Calc", kTexts) {}
 
 void StretchDrawView::Draw(BRect) {
   DrawFrame(Background<StretchDrawView>(), 2);
-  DrawLabels(kTexts);
+  DrawLabels();
   DrawTitle();
   StrokeLines(kResultRowBorder);
 }

@@ -31,8 +31,8 @@ class MissingImageTest : public PanelFixture {
 };
 
 TEST_F(MissingImageTest, EveryPanelIsLightGreyBehindItsFullArtwork) {
-  for (const PanelCase& panel : kPanels) {
-    SCOPED_TRACE(panel.name);
+  for (const ModuleRow& panel : ModuleTable()) {
+    SCOPED_TRACE(panel.panel_name);
     QImage image = Show(panel);
     for (auto [x, y] : {std::pair{2, 2}, {150, 5}, {310, 5}, {3, 236}, {310, 236}, {200, 150}})
       EXPECT_EQ(image.pixel(x, y), kPanelGrey) << x << "," << y;
@@ -94,12 +94,12 @@ TEST_F(MissingImageTest, LabelsKeepTheirFontSizeAndPlaceOnLaterPasses) {
   reference_window->AddChild(reference);
   reference_window->Show();
 
-  for (const PanelCase& panel : kPanels) Show(panel);  // the first passes
+  for (const ModuleRow& panel : ModuleTable()) Show(panel);  // the first passes
   for (const Label& label : kLabels) {
     SCOPED_TRACE(std::string(label.panel) + ": " + label.text);
-    const PanelCase* panel = nullptr;
-    for (const PanelCase& candidate : kPanels)
-      if (std::string(candidate.name) == label.panel) panel = &candidate;
+    const ModuleRow* panel = nullptr;
+    for (const ModuleRow& candidate : ModuleTable())
+      if (std::string(candidate.panel_name) == label.panel) panel = &candidate;
     ASSERT_NE(panel, nullptr);
     QImage image = Show(*panel);
 

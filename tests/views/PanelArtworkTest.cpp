@@ -8,26 +8,26 @@ class PanelArtworkTest : public PanelFixture {
   PanelArtworkTest() : PanelFixture(TEMPORI_SOURCE_DIR) {}
 };
 
-const PanelCase& NoteLength() { return kPanels[0]; }
-const PanelCase& Delay() { return kPanels[1]; }
+const ModuleRow& NoteLength() { return PanelNamed("NoteLengthDrawView"); }
+const ModuleRow& Delay() { return PanelNamed("DelayDrawView"); }
 
 TEST_F(PanelArtworkTest, EveryPanelLooksTheSameOnEveryPassAndInEveryWindow) {
   MenuItem("New Window")->Invoke();
   RunUntilIdle();
   MainMenuWindow* second = CalculatorWindows().at(1);
-  for (const PanelCase& panel : kPanels) {
+  for (const ModuleRow& panel : ModuleTable()) {
     QImage first = Show(panel);
-    EXPECT_EQ(Grab(window_->FindView(panel.name)), first) << panel.name << ": a second pass";
+    EXPECT_EQ(Grab(window_->FindView(panel.panel_name)), first) << panel.panel_name << ": a second pass";
     // Hidden by a switch to another module and shown again.
-    Show(panel.module == NoteLength().module ? Delay() : NoteLength());
-    EXPECT_EQ(Show(panel), first) << panel.name << ": after the module switch";
-    EXPECT_EQ(Show(second, panel), first) << panel.name << ": in another window";
+    Show(panel.code == NoteLength().code ? Delay() : NoteLength());
+    EXPECT_EQ(Show(panel), first) << panel.panel_name << ": after the module switch";
+    EXPECT_EQ(Show(second, panel), first) << panel.panel_name << ": in another window";
   }
 }
 
 TEST_F(PanelArtworkTest, TheTitleBoxIsWhiteOnAmberFromThePanelsOriginOutlinedInBlack) {
-  for (const PanelCase& panel : kPanels) {
-    SCOPED_TRACE(panel.name);
+  for (const ModuleRow& panel : ModuleTable()) {
+    SCOPED_TRACE(panel.panel_name);
     QImage image = Show(panel);
     // Above the title's letters, and right of the longest title.
     for (int y = 11; y <= 38; ++y)
@@ -49,18 +49,18 @@ TEST_F(PanelArtworkTest, TheTitleBoxIsWhiteOnAmberFromThePanelsOriginOutlinedInB
 // Where the panel draws the labels beside fields it draws nothing: no text runs under a field.
 TEST_F(PanelArtworkTest, NoLabelRunsUnderAField) {
   const struct {
-    const PanelCase& panel;
+    const ModuleRow& panel;
     QRect field;  // a field's frame
   } fields[] = {
-      {kPanels[6], QRect(QPoint(220, 180), QPoint(305, 197))},  // "Seventh"
-      {kPanels[6], QRect(QPoint(220, 130), QPoint(305, 147))},  // "Fifth"
-      {kPanels[0], QRect(QPoint(140, 135), QPoint(212, 165))},  // the dotted half's dot
+      {PanelNamed("FreqDrawView"), QRect(QPoint(220, 180), QPoint(305, 197))},  // "Seventh"
+      {PanelNamed("FreqDrawView"), QRect(QPoint(220, 130), QPoint(305, 147))},  // "Fifth"
+      {PanelNamed("NoteLengthDrawView"), QRect(QPoint(140, 135), QPoint(212, 165))},  // the dotted half's dot
   };
   for (const auto& f : fields) {
     const QImage image = Show(f.panel);
     for (int y = f.field.top(); y <= f.field.bottom(); ++y)
       for (int x = f.field.left(); x < f.field.left() + 12; ++x)
-        ASSERT_FALSE(Dark(image.pixel(x, y))) << f.panel.name << ": " << x << "," << y;
+        ASSERT_FALSE(Dark(image.pixel(x, y))) << f.panel.panel_name << ": " << x << "," << y;
   }
 }
 

@@ -3,22 +3,21 @@
 #include <QImage>
 #include <QWidget>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 #include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
 #include "tests/window/WindowFixture.h"
 #include "views/AboutBoxWindow.h"
+#include "window/ModuleTable.h"
 
-struct PanelCase {
-  const char* name;
-  uint32 module;
-};
-
-inline constexpr PanelCase kPanels[] = {
-    {"NoteLengthDrawView", FourCC("leng")}, {"DelayDrawView", FourCC("dely")},     {"StretchDrawView", FourCC("stre")},
-    {"LoopDrawView", FourCC("loop")},       {"CodeDrawView", FourCC("code")},      {"PatchDrawView", FourCC("ptch")},
-    {"FreqDrawView", FourCC("freq")},       {"FileTempoDrawView", FourCC("ftmp")},
-};
+// The panel of the module of the table whose panel has that name.
+inline const ModuleRow& PanelNamed(const char* name) {
+  for (const ModuleRow& row : ModuleTable())
+    if (std::string(row.panel_name) == name) return row;
+  throw std::invalid_argument(name);
+}
 
 inline constexpr QRgb kPanelGrey = qRgb(220, 220, 220);
 
@@ -49,12 +48,12 @@ class PanelFixture : public WindowFixture {
     return WidgetOf(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
   // Switches the window to the panel's module, as its menu item does, and draws the panel.
-  static QImage Show(MainMenuWindow* window, const PanelCase& panel) {
-    window->PostMessage(panel.module);
+  static QImage Show(MainMenuWindow* window, const ModuleRow& panel) {
+    window->PostMessage(panel.code);
     RunUntilIdle();
-    return Grab(window->FindView(panel.name));
+    return Grab(window->FindView(panel.panel_name));
   }
-  QImage Show(const PanelCase& panel) const { return Show(window_, panel); }
+  QImage Show(const ModuleRow& panel) const { return Show(window_, panel); }
 
   static bool Black(QRgb pixel) { return pixel == qRgb(0, 0, 0); }
   static bool Dark(QRgb pixel) { return qRed(pixel) < 100 && qGreen(pixel) < 100 && qBlue(pixel) < 100; }
@@ -69,7 +68,7 @@ class PanelFixture : public WindowFixture {
   // exists; another window and further passes read nothing.
   void ExpectEachClassReadsItsImageOnce() {
     int32 before = GetBitmapCalls();
-    for (const PanelCase& panel : kPanels) Show(panel);
+    for (const ModuleRow& panel : ModuleTable()) Show(panel);
     for (int pass = 0; pass < 2; ++pass) {
       app_->PostMessage(B_ABOUT_REQUESTED);
       RunUntilIdle();
@@ -82,8 +81,8 @@ class PanelFixture : public WindowFixture {
     MenuItem("New Window")->Invoke();
     RunUntilIdle();
     ASSERT_EQ(CalculatorWindows().size(), 2u);
-    for (const PanelCase& panel : kPanels) Show(CalculatorWindows()[1], panel);
-    for (const PanelCase& panel : kPanels) Show(panel);
+    for (const ModuleRow& panel : ModuleTable()) Show(CalculatorWindows()[1], panel);
+    for (const ModuleRow& panel : ModuleTable()) Show(panel);
     EXPECT_EQ(GetBitmapCalls(), first_window);
   }
 

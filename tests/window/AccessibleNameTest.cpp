@@ -8,6 +8,7 @@
 #include "platform/interface/MenuField.h"
 #include "tests/window/WindowFixture.h"
 #include "views/PanelView.h"
+#include "window/ModuleTable.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(AccessibleNameTest, EveryControlOfEveryPanelHasANameOfItsOwn) {
     });
     EXPECT_GE(controls, 3) << panel->Name();
   });
-  EXPECT_EQ(panels, 8);
+  EXPECT_EQ(size_t(panels), ModuleTable().size());
 }
 
 // The words of the panel beside or above each control, or what its glyph stands for.

@@ -26,6 +26,7 @@
 #include "tests/window/WindowFixture.h"
 #include "views/AboutBoxWindow.h"
 #include "window/MessageCodes.h"
+#include "window/ModuleTable.h"
 #include "window/delay/DelayModule.h"
 #include "window/file_tempo/FileTempoModule.h"
 #include "window/loop/LoopModule.h"
@@ -36,25 +37,6 @@
 #include "window/time_code/TimeCodeModule.h"
 
 namespace {
-
-// Every module, in the order of the "Modules" menu, with the panel it shows and the input that
-// takes the keyboard focus.
-struct Module {
-  uint32 code;
-  const char* panel;
-  const char* first_input;
-};
-
-const Module kModules[] = {
-    {codes::kNoteLengthModule, "NoteLengthDrawView", "BpmTextControl"},
-    {codes::kLoopModule, "LoopDrawView", "LoopBarsTextControl"},
-    {codes::kDelayModule, "DelayDrawView", "DelayBpmTextControl"},
-    {codes::kStretchModule, "StretchDrawView", "StretchOrigTextControl"},
-    {codes::kTimeCodeModule, "CodeDrawView", "Hour1TextControl"},
-    {codes::kPatchModule, "PatchDrawView", "ZeroBasedTextControl"},
-    {codes::kFrequencyModule, "FreqDrawView", "FreqMenuField"},
-    {codes::kFileTempoModule, "FileTempoDrawView", "FileTempoOpenButton"},
-};
 
 class DesktopTest : public WindowFixture {
  protected:
@@ -171,7 +153,7 @@ class DesktopSettings {
 // panels are grabbed rather than the window, whose size a window manager sets a little later.
 std::vector<QImage> Pictures(MainMenuWindow* window) {
   std::vector<QImage> pictures;
-  for (const Module& module : kModules) {
+  for (const ModuleRow& module : ModuleTable()) {
     window->PostMessage(module.code);
     RunUntilIdle();
     if (QWidget* focused = WidgetOf(window)->focusWidget()) {
@@ -179,7 +161,7 @@ std::vector<QImage> Pictures(MainMenuWindow* window) {
       if (auto* edit = qobject_cast<QLineEdit*>(focused)) edit->deselect();
       focused->clearFocus();
     }
-    pictures.push_back(WidgetOf(window->FindView(module.panel))->grab().toImage());
+    pictures.push_back(WidgetOf(window->FindView(module.panel_name))->grab().toImage());
   }
   pictures.push_back(WidgetOf(window->FindView("MenuBar"))->grab(QRect(0, 0, 300, 19)).toImage());
   return pictures;
@@ -226,7 +208,7 @@ TEST_F(DesktopTest, PanelsMenusAndLabelsLookTheSameWhateverFontAndColoursTheDesk
       const std::vector<QImage> pictures = Pictures(window);
       for (size_t i = 0; i < pictures.size(); ++i) {
         EXPECT_TRUE(pictures[i] == plain[i])
-            << desktop.name << ": " << (i < std::size(kModules) ? kModules[i].panel : "MenuBar") << " changed in the "
+            << desktop.name << ": " << (i < ModuleTable().size() ? ModuleTable()[i].panel_name : "MenuBar") << " changed in the "
             << (window == window_ ? "first window" : "window opened since");
       }
       ExpectThreeMenusShown(static_cast<QMenuBar*>(WidgetOf(window->FindView("MenuBar"))), desktop.name);
@@ -265,10 +247,10 @@ TEST_F(DesktopTest, ModuleSwitchesKeepTheWindowWhereTheUserOrTheProgramPutIt) {
     const BPoint corner = window_->Frame().LeftTop();
     const QPoint shown = top->geometry().topLeft();
     EXPECT_EQ(corner, place.value_or(BPoint(float(shown.x()), float(shown.y()))));
-    for (const Module& module : kModules) {
+    for (const ModuleRow& module : ModuleTable()) {
       Switch(module.code);
-      EXPECT_EQ(window_->Frame().LeftTop(), corner) << module.panel;
-      EXPECT_EQ(top->geometry().topLeft(), shown) << module.panel;
+      EXPECT_EQ(window_->Frame().LeftTop(), corner) << module.panel_name;
+      EXPECT_EQ(top->geometry().topLeft(), shown) << module.panel_name;
     }
   }
 }
@@ -277,18 +259,18 @@ TEST_F(DesktopTest, ModuleSwitchesKeepTheWindowWhereTheUserOrTheProgramPutIt) {
 
 TEST_F(DesktopTest, FocusStartsInTheTempoFieldAndMovesToEachModulesFirstInput) {
   EXPECT_EQ(WidgetOf(window_)->focusWidget(), Widget("BpmTextControl"));
-  for (const Module& module : kModules) {
+  for (const ModuleRow& module : ModuleTable()) {
     Switch(module.code);
-    EXPECT_EQ(WidgetOf(window_)->focusWidget(), Widget(module.first_input)) << module.panel;
+    EXPECT_EQ(WidgetOf(window_)->focusWidget(), Widget(module.first_input)) << module.panel_name;
   }
 }
 
 // Tab goes through a panel's fields and buttons in the order the panel added them; of a group of
 // radio buttons it visits the one that is on, and the arrows choose within the group.
 TEST_F(DesktopTest, TabFollowsTheOrderInWhichEachPanelAddedItsControls) {
-  for (const Module& module : kModules) {
+  for (const ModuleRow& module : ModuleTable()) {
     Switch(module.code);
-    BView* panel = window_->FindView(module.panel);
+    BView* panel = window_->FindView(module.panel_name);
     std::vector<QWidget*> added;
     for (int32 i = 0; i < panel->CountChildren(); ++i) {
       QWidget* widget = WidgetOf(panel->ChildAt(i));
@@ -297,16 +279,16 @@ TEST_F(DesktopTest, TabFollowsTheOrderInWhichEachPanelAddedItsControls) {
           (radio == nullptr || radio->isChecked()))
         added.push_back(widget);
     }
-    ASSERT_FALSE(added.empty()) << module.panel;
+    ASSERT_FALSE(added.empty()) << module.panel_name;
     std::vector<QWidget*> tabbed = {WidgetOf(window_)->focusWidget()};
     const auto start = std::find(added.begin(), added.end(), tabbed[0]);
-    ASSERT_NE(start, added.end()) << module.panel << ": the focus is not on the panel";
+    ASSERT_NE(start, added.end()) << module.panel_name << ": the focus is not on the panel";
     std::rotate(added.begin(), start, added.end());
     while (tabbed.size() < added.size()) {
       QTest::keyClick(tabbed.back(), Qt::Key_Tab);
       tabbed.push_back(WidgetOf(window_)->focusWidget());
     }
-    EXPECT_EQ(tabbed, added) << module.panel;
+    EXPECT_EQ(tabbed, added) << module.panel_name;
   }
 }
 
@@ -368,16 +350,16 @@ TEST_F(DesktopTest, TabFollowsTheReadingOrderOfEachPanel) {
 // Typing over what a field showed: after a module switch, a Tab or a first click the whole text
 // is selected, so that 90 typed into a field that shows 120 reads 90, not 12090.
 TEST_F(DesktopTest, AFieldThatTakesTheFocusSelectsItsWholeText) {
-  for (const Module& module : kModules) {
+  for (const ModuleRow& module : ModuleTable()) {
     Switch(module.code);
     auto* edit = qobject_cast<QLineEdit*>(Widget(module.first_input));
     if (edit == nullptr) continue;
     edit->setText("120");
     Switch(module.code == codes::kDelayModule ? codes::kNoteLengthModule : codes::kDelayModule);
     Switch(module.code);
-    ASSERT_EQ(WidgetOf(window_)->focusWidget(), edit) << module.panel;
+    ASSERT_EQ(WidgetOf(window_)->focusWidget(), edit) << module.panel_name;
     QTest::keyClicks(edit, "90");
-    EXPECT_EQ(edit->text(), "90") << module.panel;
+    EXPECT_EQ(edit->text(), "90") << module.panel_name;
   }
 
   Switch(codes::kDelayModule);

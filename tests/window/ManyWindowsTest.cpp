@@ -6,26 +6,13 @@
 
 #include "platform/app/AppDefs.h"
 #include "tests/window/WindowFixture.h"
+#include "window/ModuleTable.h"
 
 namespace {
 
 constexpr size_t kWindowCount = 10;
 
-// The modules in the order of the "Modules" menu, with the title each window then shows.
-const struct {
-  const char* item;
-  const char* title;
-} kModules[] = {
-    {"Note Length Calc", "Tempori - Note Length"},
-    {"Loop/Sample Calc", "Tempori - Loop/Sample"},
-    {"Delay Calc", "Tempori - Delay"},
-    {"Time Stretch Calc", "Tempori - Time Stretch"},
-    {"Time Code Calc", "Tempori - Time Code"},
-    {"Patch Change Calc", "Tempori - Patch Change"},
-    {"Note Frequency Calc", "Tempori - Note Frequency"},
-    {"File Tempo Calc", "Tempori - File Tempo"},
-};
-constexpr size_t kModuleCount = std::size(kModules);
+const size_t kModuleCount = ModuleTable().size();
 
 // The orders in which the ten windows close, as indexes in opening order.
 std::vector<std::vector<size_t>> CloseOrders() {
@@ -54,7 +41,7 @@ class ManyWindowsTest : public WindowFixture, public testing::WithParamInterface
     std::vector<MainMenuWindow*> windows = CalculatorWindows();
     EXPECT_EQ(windows.size(), kWindowCount);
     for (size_t i = 0; i < windows.size(); ++i)
-      windows[i]->KeyMenuBar()->FindItem(kModules[i % kModuleCount].item)->Invoke();
+      windows[i]->KeyMenuBar()->FindItem(ModuleTable()[i % kModuleCount].label)->Invoke();
     RunUntilIdle();
     return windows;
   }
@@ -79,7 +66,7 @@ TEST_P(ManyWindowsTest, TenWindowsOnTheirOwnModulesCloseInAnyOrderAndTheLastEnds
     ASSERT_EQ(left.size(), open.size());
     for (size_t index : open) {
       ASSERT_NE(std::find(left.begin(), left.end(), windows[index]), left.end()) << index;
-      EXPECT_STREQ(windows[index]->Title(), kModules[index % kModuleCount].title) << index;
+      EXPECT_STREQ(windows[index]->Title(), ModuleTable()[index % kModuleCount].title) << index;
     }
   }
 }

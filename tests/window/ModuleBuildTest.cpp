@@ -2,40 +2,39 @@
 
 #include "calc/NoteTable.h"
 #include "tests/window/WindowFixture.h"
-#include "window/MessageCodes.h"
+#include "window/ModuleTable.h"
 #include "window/loop/LoopModule.h"
 
 namespace {
 
-// The panels in the order of the "Modules" menu.
-constexpr const char* kPanels[] = {"NoteLengthDrawView", "LoopDrawView",  "DelayDrawView", "StretchDrawView",
-                                   "CodeDrawView",       "PatchDrawView", "FreqDrawView",  "FileTempoDrawView"};
-
 using ModuleBuildTest = WindowFixture;
+
+// The panels in the order of the "Modules" menu.
+const char* Panel(size_t m) { return ModuleTable()[m].panel_name; }
 
 int32 ControlsOf(BWindow* window, const char* panel) { return window->FindView(panel)->CountChildren(); }
 
 // A window opens with the controls of Note Length Calc only; each other module gets its own the
 // first time it shows, keeps them, and takes the focus into its first input as the first one does.
 TEST_F(ModuleBuildTest, EachModuleGetsItsControlsWhenFirstShown) {
-  EXPECT_GT(ControlsOf(window_, kPanels[0]), 0);
-  for (size_t m = 1; m < std::size(kPanels); ++m) EXPECT_EQ(ControlsOf(window_, kPanels[m]), 0) << kPanels[m];
+  EXPECT_GT(ControlsOf(window_, Panel(0)), 0);
+  for (size_t m = 1; m < ModuleTable().size(); ++m) EXPECT_EQ(ControlsOf(window_, Panel(m)), 0) << Panel(m);
 
   BMenu* modules = window_->KeyMenuBar()->SubmenuAt(1);
   std::vector<int32> built;
   for (int32 m = 0; m < modules->CountItems(); ++m) {
     modules->ItemAt(m)->Invoke();
     RunUntilIdle();
-    built.push_back(ControlsOf(window_, kPanels[m]));
-    EXPECT_GT(built.back(), 0) << kPanels[m];
+    built.push_back(ControlsOf(window_, Panel(size_t(m))));
+    EXPECT_GT(built.back(), 0) << Panel(size_t(m));
     QWidget* focused = WidgetOf(window_)->focusWidget();
-    ASSERT_NE(focused, nullptr) << kPanels[m];
-    EXPECT_EQ(focused->parentWidget(), WidgetOf(window_->FindView(kPanels[m]))) << kPanels[m];
+    ASSERT_NE(focused, nullptr) << Panel(size_t(m));
+    EXPECT_EQ(focused->parentWidget(), WidgetOf(window_->FindView(Panel(size_t(m))))) << Panel(size_t(m));
   }
   for (int32 m = 0; m < modules->CountItems(); ++m) {
     modules->ItemAt(m)->Invoke();
     RunUntilIdle();
-    EXPECT_EQ(ControlsOf(window_, kPanels[m]), built[size_t(m)]) << kPanels[m];
+    EXPECT_EQ(ControlsOf(window_, Panel(size_t(m))), built[size_t(m)]) << Panel(size_t(m));
   }
 }
 
@@ -64,7 +63,7 @@ TEST_F(ModuleBuildTest, AMessageForAModuleNotShownYetReachesItsControls) {
 TEST_F(ModuleBuildTest, FindViewBuildsTheModulesNotShownYet) {
   EXPECT_EQ(ControlsOf(window_, "CodeDrawView"), 0);
   EXPECT_NE(window_->FindView("Hour1TextControl"), nullptr);
-  for (const char* panel : kPanels) EXPECT_GT(ControlsOf(window_, panel), 0) << panel;
+  for (const ModuleRow& row : ModuleTable()) EXPECT_GT(ControlsOf(window_, row.panel_name), 0) << row.panel_name;
   EXPECT_EQ(window_->FindView("NoSuchView"), nullptr);
 }
 

@@ -13,9 +13,6 @@
 
 namespace {
 
-const char* const kPanels[] = {"NoteLengthDrawView", "LoopDrawView",  "CodeDrawView", "DelayDrawView",
-                               "StretchDrawView",    "PatchDrawView", "FreqDrawView", "FileTempoDrawView"};
-
 struct ModuleCase {
   const char* item;
   uint32 code;
@@ -40,8 +37,9 @@ class ShellTest : public WindowFixture {
   void ExpectShown(const char* title, BRect bounds, const char* panel) {
     EXPECT_STREQ(window_->Title(), title);
     EXPECT_EQ(window_->Bounds(), bounds);
-    for (const char* name : kPanels)
-      EXPECT_EQ(window_->FindView(name)->IsHidden(), std::string(name) != panel) << title << ": " << name;
+    for (const ModuleRow& row : ModuleTable())
+      EXPECT_EQ(window_->FindView(row.panel_name)->IsHidden(), std::string(row.panel_name) != panel)
+          << title << ": " << row.panel_name;
   }
   std::string MarkedModule() const {
     BMenuItem* marked = window_->KeyMenuBar()->SubmenuAt(1)->FindMarked();
@@ -107,7 +105,9 @@ TEST_F(ShellTest, MenuItemsCarryTheirCodesAndShortcuts) {
   EXPECT_STREQ(file->ItemAt(4)->Label(), "");  // the separator before "Quit"
 }
 
+// The cases name every module, the first last, to show a switch back to it.
 TEST_F(ShellTest, ModulesMenuSwitchesPanelTitleAndSize) {
+  ASSERT_EQ(std::size(kModules), ModuleTable().size());
   for (const ModuleCase& module : kModules) {
     MenuItem(module.item)->Invoke();
     RunUntilIdle();
