@@ -2,14 +2,16 @@
 Enter, clicking radio buttons and pop-up menus, the module shortcuts, the about box and Quit,
 all read back through the accessibility tree."""
 
+import subprocess
 import sys
 
 import pyatspi
 
 from tempori import Program, click, fail, field_texts, find, key, showing, type_into, wait_for, xdotool
 
-PANELS = ["Note Length Calc", "Loop/Sample Calc", "Time Code Calc", "Delay Calc", "Time Stretch Calc",
-          "Patch Change Calc", "Note Frequency Calc", "File Tempo Calc"]
+# The "Modules" labels, which name the panels, from the program's module table.
+PANELS = [line.split("\t")[0] for line in
+          subprocess.run([sys.argv[2]], capture_output=True, text=True, check=True).stdout.splitlines()]
 
 
 def switch(program, shortcut, title, panel_name, size):

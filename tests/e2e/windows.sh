@@ -4,11 +4,18 @@
 # sanitizer build that includes no leak found at exit).
 set -u
 program=$1
+module_table=$2
 . "$(dirname "$0")/x11.sh"
 start_x11
 
-keys=(ctrl+n ctrl+l ctrl+d ctrl+s ctrl+t ctrl+p ctrl+f)
-titles=("Note Length" "Loop/Sample" "Delay" "Time Stretch" "Time Code" "Patch Change" "Note Frequency")
+# Every module of the program's table: its shortcut and its title.
+keys=()
+titles=()
+while IFS=$'\t' read -r _ shortcut title _; do
+  keys+=("ctrl+${shortcut,,}")
+  titles+=("$title")
+done < <("$module_table")
+[ ${#keys[@]} -gt 0 ] || fail "no module table from $module_table"
 
 "$program" & APP_PID=$!
 wait_windows "^Tempori - Note Length$"
@@ -27,10 +34,10 @@ for i in "${!windows[@]}"; do
   xdotool windowfocus --sync "${windows[i]}"
   xdotool key "${keys[module]}"
   for _ in $(seq 100); do
-    [ "$(xdotool getwindowname "${windows[i]}")" = "Tempori - ${titles[module]}" ] && break
+    [ "$(xdotool getwindowname "${windows[i]}")" = "${titles[module]}" ] && break
     sleep 0.1
   done
-  [ "$(xdotool getwindowname "${windows[i]}")" = "Tempori - ${titles[module]}" ] ||
+  [ "$(xdotool getwindowname "${windows[i]}")" = "${titles[module]}" ] ||
     fail "window $i shows '$(xdotool getwindowname "${windows[i]}")', not ${titles[module]}"
 done
 
