@@ -20,8 +20,8 @@
 #include "platform/app/MessagePump.h"
 #include "platform/interface/ListView.h"
 #include "platform/interface/StringView.h"
-#include "window/file_tempo/FileTempoColumns.h"
 #include "window/MainMenuWindow.h"
+#include "window/file_tempo/FileTempoColumns.h"
 
 namespace {
 

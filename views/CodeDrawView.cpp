@@ -17,7 +17,8 @@ constexpr PanelLine kSumLine[] = {{{100, 224}, {270, 224}}};
 constexpr PanelLine kDivider[] = {{{205, 40}, {205, 105}}};
 }  // namespace
 
-CodeDrawView::CodeDrawView(BRect frame, const char* name) : PanelView(frame, name, "Time Code Calc", kTexts, kCaptions) {}
+CodeDrawView::CodeDrawView(BRect frame, const char* name)
+    : PanelView(frame, name, "Time Code Calc", kTexts, kCaptions) {}
 
 void CodeDrawView::Draw(BRect) {
   DrawFrame(Background<CodeDrawView>(), 2);

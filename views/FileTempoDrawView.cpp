@@ -17,7 +17,8 @@ constexpr PanelLine kBorder[] = {
 };
 }  // namespace
 
-FileTempoDrawView::FileTempoDrawView(BRect frame, const char* name) : PanelView(frame, name, "File Tempo Calc", kTexts, kCaptions) {}
+FileTempoDrawView::FileTempoDrawView(BRect frame, const char* name)
+    : PanelView(frame, name, "File Tempo Calc", kTexts, kCaptions) {}
 
 void FileTempoDrawView::Draw(BRect) {
   DrawFrame(Background<FileTempoDrawView>(), 2);

@@ -22,7 +22,8 @@ constexpr PanelText kCaptions[] = {
 constexpr PanelLine kHeadingLines[] = {{{10, 115}, {23, 115}}, {{320, 115}, {135, 115}}};
 }  // namespace
 
-FreqDrawView::FreqDrawView(BRect frame, const char* name) : PanelView(frame, name, "Note Frequency Calc", kTexts, kCaptions) {}
+FreqDrawView::FreqDrawView(BRect frame, const char* name)
+    : PanelView(frame, name, "Note Frequency Calc", kTexts, kCaptions) {}
 
 void FreqDrawView::Draw(BRect) {
   DrawFrame(Background<FreqDrawView>(), 2);

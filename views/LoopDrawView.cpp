@@ -13,7 +13,8 @@ constexpr PanelText kCaptions[] = {{"Sample Rate", {20, 81}}, {"Stereo", {225, 7
 constexpr PanelLine kDivider[] = {{{195, 105}, {195, 290}}};
 }  // namespace
 
-LoopDrawView::LoopDrawView(BRect frame, const char* name) : PanelView(frame, name, "Loop/Sample Calc", kTexts, kCaptions) {}
+LoopDrawView::LoopDrawView(BRect frame, const char* name)
+    : PanelView(frame, name, "Loop/Sample Calc", kTexts, kCaptions) {}
 
 void LoopDrawView::Draw(BRect) {
   DrawFrame(Background<LoopDrawView>(), 2);

@@ -77,7 +77,8 @@ void DrawGlyph(BView* view, const NoteValue& value, const NoteRow& row) {
 
 }  // namespace
 
-NoteLengthDrawView::NoteLengthDrawView(BRect frame, const char* name) : PanelView(frame, name, "Note Length Calc", kTexts, kCaptions) {}
+NoteLengthDrawView::NoteLengthDrawView(BRect frame, const char* name)
+    : PanelView(frame, name, "Note Length Calc", kTexts, kCaptions) {}
 
 void NoteLengthDrawView::Draw(BRect) {
   DrawFrame(Background<NoteLengthDrawView>(), 3);

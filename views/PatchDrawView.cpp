@@ -9,7 +9,8 @@ constexpr PanelText kCaptions[] = {
     {"0 based, 0-127", {20, 100}}, {"1 based, 1-128", {180, 100}}, {"Bank MSB", {20, 255}}, {"Bank LSB", {180, 255}}};
 }  // namespace
 
-PatchDrawView::PatchDrawView(BRect frame, const char* name) : PanelView(frame, name, "Patch Change Calc", kTexts, kCaptions) {}
+PatchDrawView::PatchDrawView(BRect frame, const char* name)
+    : PanelView(frame, name, "Patch Change Calc", kTexts, kCaptions) {}
 
 void PatchDrawView::Draw(BRect) {
   DrawFrame(Background<PatchDrawView>(), 2);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "midi/MidiFunctions.h"
 #include "platform/app/AppDefs.h"
 #include "platform/app/Application.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Screen.h"
-#include "midi/MidiFunctions.h"
 #include "platform/midi/MidiPort.h"
 #include "views/MainMenuView.h"
 #include "views/PanelView.h"
@@ -56,8 +56,8 @@ void MainMenuWindow::BuildPanels(BRect frame) {
   BRect widened = rect;
   widened.right += kWideningOfNarrowModules;
   for (const ModuleRow& row : ModuleTable())
-    slots_.push_back({&row, row.new_panel(row.panel_width == PanelWidth::kWindow ? rect : widened, row.panel_name),
-                      nullptr});
+    slots_.push_back(
+        {&row, row.new_panel(row.panel_width == PanelWidth::kWindow ? rect : widened, row.panel_name), nullptr});
   for (PanelWidth width : {PanelWidth::kWindow, PanelWidth::kWidened})
     for (ModuleSlot& slot : slots_) {
       if (slot.row->panel_width != width) continue;

@@ -23,7 +23,7 @@ inline bool IsOneOf(uint32 code, std::span<const uint32> codes) {
 struct ModuleShared {
   BMidiPort* midi_port = nullptr;
   MidiMonitor* monitor = nullptr;
-  uint32 shown_module = 0;                 // the code of the module on show
+  uint32 shown_module = 0;               // the code of the module on show
   std::optional<entry_ref> last_import;  // the file Loop/Sample Calc imported last, to its end
 };
 

@@ -25,7 +25,7 @@ struct ModuleRow {
   const char* panel_name;
   PanelWidth panel_width;
   PanelView* (*new_panel)(BRect frame, const char* name);
-  const char* first_input;  // the view of its panel that takes the keyboard focus when it shows
+  const char* first_input;    // the view of its panel that takes the keyboard focus when it shows
   bool (*owns)(uint32 code);  // the codes its handlers take
   std::unique_ptr<Module> (*make)(const ModuleContext& context);
 };

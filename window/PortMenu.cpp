@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "midi/MidiFunctions.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Menu.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/midi/MidiPort.h"
-#include "midi/MidiFunctions.h"
 #include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"
 

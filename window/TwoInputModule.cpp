@@ -8,8 +8,7 @@ namespace {
 const BRect kFrames[] = {{20, 75, 100, 100}, {20, 145, 100, 170}, {130, 235, 190, 270}};
 }  // namespace
 
-TwoInputModule::TwoInputModule(const ModuleContext& context, const TwoInputFieldLayout (&layout)[3],
-                               TwoInputCalc calc)
+TwoInputModule::TwoInputModule(const ModuleContext& context, const TwoInputFieldLayout (&layout)[3], TwoInputCalc calc)
     : Module(context), calc_(calc) {
   BTextControl* fields[3];
   for (int i = 0; i < 3; ++i)

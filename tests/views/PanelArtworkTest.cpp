@@ -52,8 +52,8 @@ TEST_F(PanelArtworkTest, NoLabelRunsUnderAField) {
     const ModuleRow& panel;
     QRect field;  // a field's frame
   } fields[] = {
-      {PanelNamed("FreqDrawView"), QRect(QPoint(220, 180), QPoint(305, 197))},  // "Seventh"
-      {PanelNamed("FreqDrawView"), QRect(QPoint(220, 130), QPoint(305, 147))},  // "Fifth"
+      {PanelNamed("FreqDrawView"), QRect(QPoint(220, 180), QPoint(305, 197))},        // "Seventh"
+      {PanelNamed("FreqDrawView"), QRect(QPoint(220, 130), QPoint(305, 147))},        // "Fifth"
       {PanelNamed("NoteLengthDrawView"), QRect(QPoint(140, 135), QPoint(212, 165))},  // the dotted half's dot
   };
   for (const auto& f : fields) {

@@ -208,8 +208,8 @@ TEST_F(DesktopTest, PanelsMenusAndLabelsLookTheSameWhateverFontAndColoursTheDesk
       const std::vector<QImage> pictures = Pictures(window);
       for (size_t i = 0; i < pictures.size(); ++i) {
         EXPECT_TRUE(pictures[i] == plain[i])
-            << desktop.name << ": " << (i < ModuleTable().size() ? ModuleTable()[i].panel_name : "MenuBar") << " changed in the "
-            << (window == window_ ? "first window" : "window opened since");
+            << desktop.name << ": " << (i < ModuleTable().size() ? ModuleTable()[i].panel_name : "MenuBar")
+            << " changed in the " << (window == window_ ? "first window" : "window opened since");
       }
       ExpectThreeMenusShown(static_cast<QMenuBar*>(WidgetOf(window->FindView("MenuBar"))), desktop.name);
       ExpectEveryLabelFits(window, desktop.name);

@@ -1,3 +1,5 @@
+#include "window/ModuleTable.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRectF>
@@ -8,7 +10,6 @@
 #include "platform/interface/Menu.h"
 #include "tests/window/WindowFixture.h"
 #include "views/PanelView.h"
-#include "window/ModuleTable.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ TEST_F(ModuleTableTest, NoLabelOfAPanelLiesUnderItsControls) {
         for (int32 i = 0; i < panel->CountChildren(); ++i) {
           const BRect frame = panel->ChildAt(i)->Frame();
           const QRectF control(frame.left, frame.top, frame.Width(), frame.Height());
-          EXPECT_FALSE(ink.intersects(control)) << row.label << ": \"" << text.text << "\" under "
-                                                << panel->ChildAt(i)->Name();
+          EXPECT_FALSE(ink.intersects(control))
+              << row.label << ": \"" << text.text << "\" under " << panel->ChildAt(i)->Name();
         }
       }
     };

@@ -279,15 +279,15 @@ TEST(CodeIndexTest, CodesGoToTheirOwners) {
     uint32 code;
     uint32 owner;  // the code of the module
   } cases[] = {
-      {FourCC("leng"), kNone},           {FourCC("quit"), kNone},           {FourCC("bpm1"), FourCC("leng")},
-      {FourCC("tsxy"), FourCC("leng")},  {FourCC("mnrd"), FourCC("leng")},  {FourCC("ddel"), FourCC("dely")},
-      {FourCC("sstr"), FourCC("stre")},  {FourCC("8khz"), FourCC("loop")},  {FourCC("100f"), FourCC("code")},
-      {FourCC("pchg"), FourCC("ptch")},  {FourCC("xval"), FourCC("freq")},  {FourCC("cmsg"), FourCC("freq")},
-      {FourCC("C1#m"), FourCC("freq")},  {FourCC("G9mg"), FourCC("freq")},  {FourCC("pitm"), kNone},
-      {FourCC("fopn"), FourCC("loop")},  {FourCC("bopn"), FourCC("loop")},  {FourCC("A9mg"), kNone},
-      {FourCC("_QRQ"), kNone},           {FourCC("opnw"), kNone},           {FourCC("ftmp"), kNone},
-      {FourCC("ftwt"), FourCC("ftmp")},  {FourCC("ftfl"), FourCC("ftmp")},  {FourCC("DATA"), FourCC("ftmp")},
-      {FourCC("nton"), FourCC("freq")},  {FourCC("mtap"), FourCC("leng")},  {FourCC("mclk"), FourCC("leng")},
+      {FourCC("leng"), kNone},          {FourCC("quit"), kNone},          {FourCC("bpm1"), FourCC("leng")},
+      {FourCC("tsxy"), FourCC("leng")}, {FourCC("mnrd"), FourCC("leng")}, {FourCC("ddel"), FourCC("dely")},
+      {FourCC("sstr"), FourCC("stre")}, {FourCC("8khz"), FourCC("loop")}, {FourCC("100f"), FourCC("code")},
+      {FourCC("pchg"), FourCC("ptch")}, {FourCC("xval"), FourCC("freq")}, {FourCC("cmsg"), FourCC("freq")},
+      {FourCC("C1#m"), FourCC("freq")}, {FourCC("G9mg"), FourCC("freq")}, {FourCC("pitm"), kNone},
+      {FourCC("fopn"), FourCC("loop")}, {FourCC("bopn"), FourCC("loop")}, {FourCC("A9mg"), kNone},
+      {FourCC("_QRQ"), kNone},          {FourCC("opnw"), kNone},          {FourCC("ftmp"), kNone},
+      {FourCC("ftwt"), FourCC("ftmp")}, {FourCC("ftfl"), FourCC("ftmp")}, {FourCC("DATA"), FourCC("ftmp")},
+      {FourCC("nton"), FourCC("freq")}, {FourCC("mtap"), FourCC("leng")}, {FourCC("mclk"), FourCC("leng")},
   };
   for (const auto& c : cases) {
     const ModuleRow* owner = ModuleOwning(c.code);

@@ -7,13 +7,13 @@
 #include "platform/app/Message.h"
 #include "platform/interface/Button.h"
 #include "platform/interface/ListView.h"
-#include "platform/interface/Window.h"
 #include "platform/interface/TextControl.h"
+#include "platform/interface/Window.h"
 #include "platform/storage/FilePanel.h"
 #include "platform/support/Status.h"
+#include "window/MessageCodes.h"
 #include "window/file_tempo/FileTempoColumns.h"
 #include "window/file_tempo/FileTempoModule.h"
-#include "window/MessageCodes.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "platform/interface/ListView.h"
 #include "platform/interface/Window.h"
 #include "platform/support/Status.h"
+#include "window/MessageCodes.h"
 #include "window/file_tempo/FileTempoColumns.h"
 #include "window/file_tempo/FileTempoModule.h"
-#include "window/MessageCodes.h"
 
 // Each row read to its end is written with its own reading, one file after another, off the
 // window's thread; the others are passed over.

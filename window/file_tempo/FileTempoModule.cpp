@@ -1,3 +1,5 @@
+#include "window/file_tempo/FileTempoModule.h"
+
 #include <cmath>
 #include <string>
 
@@ -13,13 +15,12 @@
 #include "platform/interface/StatusBar.h"
 #include "platform/interface/StringView.h"
 #include "platform/interface/TextControl.h"
+#include "platform/interface/Window.h"
 #include "platform/media/MediaFile.h"
 #include "platform/storage/FilePanel.h"
 #include "platform/support/Status.h"
-#include "platform/interface/Window.h"
 #include "views/Colors.h"
 #include "views/DisplayField.h"
-#include "window/file_tempo/FileTempoModule.h"
 #include "window/MessageCodes.h"
 #include "window/NewDisplayField.h"
 #include "window/NewTextLine.h"
@@ -44,15 +45,15 @@ std::string ChannelsText(uint32 channels) {
 }
 
 constexpr uint32 kFileTempoCodes[] = {
-    codes::kFileTempoOpen,       codes::kFileTempoFileChosen,       codes::kFileTempoDetected,
-    codes::kFileTempoRangeLow,   codes::kFileTempoRangeHigh,        codes::kFileTempoHalve,
-    codes::kFileTempoDouble,     codes::kFileTempoBars,             codes::kFileTempoBpm,
-    codes::kFileTempoWriteTag,   codes::kFileTempoWriteAttribute,   codes::kFileTempoToLoop,
-    codes::kFileTempoFileRead,   codes::kFileTempoProgress,         codes::kFileTempoFound,
-    codes::kFileTempoWritten,    codes::kFileTempoRowsChosen,       codes::kFileTempoRemoveRows,
-    codes::kFileTempoClearList,  codes::kFileTempoRowStarted,       codes::kFileTempoRowRead,
-    codes::kFileTempoWriteAll,   codes::kFileTempoAddFolder,        codes::kFileTempoRowWriteProgress,
-    codes::kFileTempoRowWritten, codes::kFileTempoRowProgress,      B_SIMPLE_DATA};
+    codes::kFileTempoOpen,       codes::kFileTempoFileChosen,     codes::kFileTempoDetected,
+    codes::kFileTempoRangeLow,   codes::kFileTempoRangeHigh,      codes::kFileTempoHalve,
+    codes::kFileTempoDouble,     codes::kFileTempoBars,           codes::kFileTempoBpm,
+    codes::kFileTempoWriteTag,   codes::kFileTempoWriteAttribute, codes::kFileTempoToLoop,
+    codes::kFileTempoFileRead,   codes::kFileTempoProgress,       codes::kFileTempoFound,
+    codes::kFileTempoWritten,    codes::kFileTempoRowsChosen,     codes::kFileTempoRemoveRows,
+    codes::kFileTempoClearList,  codes::kFileTempoRowStarted,     codes::kFileTempoRowRead,
+    codes::kFileTempoWriteAll,   codes::kFileTempoAddFolder,      codes::kFileTempoRowWriteProgress,
+    codes::kFileTempoRowWritten, codes::kFileTempoRowProgress,    B_SIMPLE_DATA};
 
 }  // namespace
 
@@ -66,8 +67,10 @@ FileTempoModule::FileTempoModule(const ModuleContext& context) : Module(context)
                                   BRect(310, 12, 405, 36), "Open audio file");
   FileTempoNameString =
       NewTextLine(panel, "FileTempoNameString", BRect(11, 44, 409, 60), be_bold_font, kFileNameBlue, B_ALIGN_CENTER);
-  FileTempoFormatString = NewTextLine(panel, "FileTempoFormatString", BRect(20, 62, 405, 77), be_plain_font, kBlack, B_ALIGN_LEFT);
-  FileTempoLengthString = NewTextLine(panel, "FileTempoLengthString", BRect(20, 79, 405, 94), be_plain_font, kBlack, B_ALIGN_LEFT);
+  FileTempoFormatString =
+      NewTextLine(panel, "FileTempoFormatString", BRect(20, 62, 405, 77), be_plain_font, kBlack, B_ALIGN_LEFT);
+  FileTempoLengthString =
+      NewTextLine(panel, "FileTempoLengthString", BRect(20, 79, 405, 94), be_plain_font, kBlack, B_ALIGN_LEFT);
 
   FileTempoDetectedTextControl = NewDisplayField(panel, "FileTempoDetectedTextControl", "Detected",
                                                  codes::kFileTempoDetected, BRect(120, 104, 190, 126));
@@ -92,9 +95,12 @@ FileTempoModule::FileTempoModule(const ModuleContext& context) : Module(context)
   FileTempoBpmTextControl =
       NewDisplayField(panel, "FileTempoBpmTextControl", "Loop BPM", codes::kFileTempoBpm, BRect(245, 170, 335, 192));
   // Which reading the bar count and the BPM show.
-  FileTempoKindString = NewTextLine(panel, "FileTempoKindString", BRect(342, 172, 405, 190), be_plain_font, kBlack, B_ALIGN_LEFT);
-  FileTempoStoredString = NewTextLine(panel, "FileTempoStoredString", BRect(20, 198, 405, 214), be_plain_font, kBlack, B_ALIGN_LEFT);
-  FileTempoStatusString = NewTextLine(panel, "FileTempoStatusString", BRect(20, 216, 405, 232), be_plain_font, kErrorRed, B_ALIGN_LEFT);
+  FileTempoKindString =
+      NewTextLine(panel, "FileTempoKindString", BRect(342, 172, 405, 190), be_plain_font, kBlack, B_ALIGN_LEFT);
+  FileTempoStoredString =
+      NewTextLine(panel, "FileTempoStoredString", BRect(20, 198, 405, 214), be_plain_font, kBlack, B_ALIGN_LEFT);
+  FileTempoStatusString =
+      NewTextLine(panel, "FileTempoStatusString", BRect(20, 216, 405, 232), be_plain_font, kErrorRed, B_ALIGN_LEFT);
 
   FileTempoWriteTagButton =
       NewButton(panel, "FileTempoWriteTagButton", "Write Tag", codes::kFileTempoWriteTag, BRect(20, 240, 140, 264));
@@ -249,7 +255,8 @@ void FileTempoModule::FileTempoFileRead(const BMessage* message) {
   progress.AddInt32("job", tempo_job_);
   BMessage found(codes::kFileTempoFound);
   found.AddInt32("job", tempo_job_);
-  detection_ = std::make_unique<audio::TempoDetection>(ref, tempo_file_duration_, BMessenger(&window_), progress, found);
+  detection_ =
+      std::make_unique<audio::TempoDetection>(ref, tempo_file_duration_, BMessenger(&window_), progress, found);
 }
 
 // Each with its source: our attribute first, then the tags of the file's format.
@@ -282,8 +289,9 @@ void FileTempoModule::DetectionDone(const BMessage* message) {
 // The detected tempo inside the range, and the reading it gives: a loop's whole bars and exact
 // tempo, or a song's detected tempo.
 void FileTempoModule::ShowReading() {
-  const audio::TempoReading reading = audio::ReadTempo(tempo_analysis_, DisplayFieldValue(FileTempoRangeLowTextControl),
-                                                       DisplayFieldValue(FileTempoRangeHighTextControl), tempo_file_duration_);
+  const audio::TempoReading reading =
+      audio::ReadTempo(tempo_analysis_, DisplayFieldValue(FileTempoRangeLowTextControl),
+                       DisplayFieldValue(FileTempoRangeHighTextControl), tempo_file_duration_);
   tempo_kind_ = reading.kind;
   switch (reading.kind) {
     case audio::TempoKind::kNone:
@@ -372,8 +380,8 @@ void FileTempoModule::StartTempoWrite(TempoWrite::Into into) {
   progress.AddInt32("job", tempo_job_);
   BMessage done(codes::kFileTempoWritten);
   done.AddInt32("job", tempo_job_);
-  tempo_write_ = std::make_unique<TempoWrite>(into, *tempo_file_, tempo_file_identity_, tempo, bars, BMessenger(&window_),
-                                              progress, done);
+  tempo_write_ = std::make_unique<TempoWrite>(into, *tempo_file_, tempo_file_identity_, tempo, bars,
+                                              BMessenger(&window_), progress, done);
 }
 
 void FileTempoModule::TempoWritten(const BMessage* message) {

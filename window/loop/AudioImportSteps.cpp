@@ -12,12 +12,12 @@
 #include "platform/interface/RadioButton.h"
 #include "platform/interface/StringView.h"
 #include "platform/interface/TextControl.h"
+#include "platform/interface/Window.h"
 #include "platform/media/MediaDefs.h"
 #include "platform/storage/File.h"
 #include "platform/storage/FilePanel.h"
 #include "platform/support/Status.h"
 #include "platform/support/TypeConstants.h"
-#include "platform/interface/Window.h"
 #include "window/MessageCodes.h"
 #include "window/loop/LoopModule.h"
 

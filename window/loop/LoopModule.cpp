@@ -58,8 +58,8 @@ void SetTextIfGiven(BTextControl* field, const std::optional<std::string>& text)
   if (text) field->SetText(text->c_str());
 }
 
-constexpr uint32 kLoopCodes[] = {codes::kStereo,    codes::kMono,         codes::kLoopBars,
-                                 codes::kBarUp,     codes::kBarDown,      codes::kLoopTempo,
+constexpr uint32 kLoopCodes[] = {codes::kStereo,      codes::kMono,      codes::kLoopBars,
+                                 codes::kBarUp,       codes::kBarDown,   codes::kLoopTempo,
                                  codes::kLoopSamples, codes::kLoopBytes, codes::kLoopSeconds};
 // "Open Audio File" comes here when File Tempo Calc does not show.
 constexpr uint32 kImportCodes[] = {codes::kOpenAudioFile, codes::kImportAudio, codes::kFileChosen,

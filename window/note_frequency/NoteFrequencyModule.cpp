@@ -6,13 +6,13 @@
 #include "calc/NoteFrequency.h"
 #include "calc/NoteTable.h"
 #include "calc/NumberText.h"
+#include "midi/MidiFunctions.h"
 #include "platform/app/Message.h"
 #include "platform/interface/MenuField.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/PopUpMenu.h"
 #include "platform/interface/StringView.h"
 #include "platform/interface/TextControl.h"
-#include "midi/MidiFunctions.h"
 #include "window/NewDisplayField.h"
 
 namespace {
@@ -61,15 +61,15 @@ void NoteFrequencyModule::BuildNoteMenu() {
 }
 
 void NoteFrequencyModule::BuildNoteFrequencyFields() {
-  NoteFreqTextControl = NewDisplayField(&panel_, "NoteFreqTextControl", "Fundamental", codes::kFundamentalEntry,
-                                        BRect(191, 70, 310, 90));
+  NoteFreqTextControl =
+      NewDisplayField(&panel_, "NoteFreqTextControl", "Fundamental", codes::kFundamentalEntry, BRect(191, 70, 310, 90));
   for (size_t k = 0; k < overtone_fields_.size(); ++k)
     overtone_fields_[k] = NewDisplayField(&panel_, kOvertoneFields[k].name, kOvertoneFields[k].accessible_name,
                                           codes::kFrequencyResult, kOvertoneFields[k].frame);
   XthValueTextControl = NewDisplayField(&panel_, "XthValueTextControl", "Overtone index", codes::kOvertoneIndex,
                                         BRect(170, 205, 210, 215), "8");
-  XOvertoneTextControl = NewDisplayField(&panel_, "XOvertoneTextControl", "Overtone at index",
-                                         codes::kFrequencyResult, BRect(220, 205, 305, 215));
+  XOvertoneTextControl = NewDisplayField(&panel_, "XOvertoneTextControl", "Overtone at index", codes::kFrequencyResult,
+                                         BRect(220, 205, 305, 215));
   // Under the fundamental: how far a typed fundamental lies from the note it selected. Its text
   // is what a screen reader reads.
   CentsString = new BStringView(BRect(191, 93, 310, 110), "CentsString", "");

@@ -5,8 +5,8 @@
 #include "calc/NoteLength.h"
 #include "midi/MidiFunctions.h"
 #include "platform/app/Message.h"
-#include "platform/interface/Window.h"
 #include "platform/interface/TextControl.h"
+#include "platform/interface/Window.h"
 #include "window/NewDisplayField.h"
 
 namespace {
@@ -74,8 +74,7 @@ void NoteLengthModule::MessageReceived(BMessage* message) {
 
 // Built first: Tab goes from the tempo to the tap controls beside it, then to the lengths.
 void NoteLengthModule::BuildTempoField() {
-  BpmTextControl =
-      NewDisplayField(&panel_, "BpmTextControl", "Tempo", codes::kTempo, BRect(20, 65, 100, 90));
+  BpmTextControl = NewDisplayField(&panel_, "BpmTextControl", "Tempo", codes::kTempo, BRect(20, 65, 100, 90));
 }
 
 // Added in the panel's reading order, so that Tab follows it: the dotted row, the plain row, the

@@ -1,9 +1,10 @@
+#include "calc/TapTempo.h"
+
 #include <optional>
 
 #include "calc/NoteTable.h"
 #include "calc/NumberText.h"
 #include "calc/TapAverage.h"
-#include "calc/TapTempo.h"
 #include "midi/MidiFunctions.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Button.h"
@@ -13,8 +14,8 @@
 #include "platform/interface/RadioButton.h"
 #include "platform/interface/StringView.h"
 #include "platform/interface/TextControl.h"
-#include "platform/kernel/OS.h"
 #include "platform/interface/Window.h"
+#include "platform/kernel/OS.h"
 #include "window/note_length/NoteLengthModule.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include "calc/BankSelect.h"
 #include "calc/NumberText.h"
 #include "calc/OctalName.h"
+#include "midi/MidiFunctions.h"
 #include "platform/app/Message.h"
 #include "platform/interface/MenuField.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/PopUpMenu.h"
 #include "platform/interface/TextControl.h"
+#include "platform/interface/Window.h"
 #include "platform/kernel/OS.h"
 #include "platform/midi/MidiPort.h"
-#include "midi/MidiFunctions.h"
-#include "platform/interface/Window.h"
 #include "window/NewDisplayField.h"
 
 namespace {
@@ -29,12 +29,11 @@ constexpr uint32 kPatchChangeCodes[] = {codes::kZeroBasedEntry, codes::kOneBased
 }  // namespace
 
 PatchChangeModule::PatchChangeModule(const ModuleContext& context) : Module(context) {
-  ZeroBasedTextControl = NewDisplayField(&panel_, "ZeroBasedTextControl", "0 based", codes::kZeroBasedEntry,
-                                         BRect(20, 110, 100, 125));
+  ZeroBasedTextControl =
+      NewDisplayField(&panel_, "ZeroBasedTextControl", "0 based", codes::kZeroBasedEntry, BRect(20, 110, 100, 125));
   OneBasedTextControl =
       NewDisplayField(&panel_, "OneBasedTextControl", "1 based", codes::kOneBasedEntry, BRect(180, 110, 260, 125));
-  OctTextControl =
-      NewDisplayField(&panel_, "OctTextControl", "Octal", codes::kOctalEntry, BRect(20, 185, 100, 200));
+  OctTextControl = NewDisplayField(&panel_, "OctTextControl", "Octal", codes::kOctalEntry, BRect(20, 185, 100, 200));
 
   auto* channels = new BPopUpMenu("1", true, true, B_ITEMS_IN_COLUMN);
   for (int channel = 1; channel <= kChannelCount; ++channel)
@@ -50,9 +49,7 @@ PatchChangeModule::PatchChangeModule(const ModuleContext& context) : Module(cont
       NewDisplayField(&panel_, "BankLsbTextControl", "Bank LSB", codes::kBankLsb, BRect(180, 260, 260, 275));
 }
 
-bool PatchChangeModule::Owns(uint32 code) {
-  return IsOneOf(code, kPatchChangeCodes);
-}
+bool PatchChangeModule::Owns(uint32 code) { return IsOneOf(code, kPatchChangeCodes); }
 
 // On the channel chosen, after the bank select of each bank field that holds a number 0-127.
 // (MIDI is set up once the window has been painted; nothing is sent before.)
