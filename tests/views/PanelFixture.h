@@ -75,8 +75,8 @@ class PanelFixture : public WindowFixture {
       Grab(app_->AboutWindow());
     }
     int32 first_window = GetBitmapCalls();
-    // Eight classes; fewer when an earlier test in this process has drawn some of them.
-    EXPECT_LE(first_window - before, 8);
+    // One read a panel class; fewer when an earlier test in this process has drawn some of them.
+    EXPECT_LE(size_t(first_window - before), ModuleTable().size());
 
     MenuItem("New Window")->Invoke();
     RunUntilIdle();
