@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "platform/interface/Control.h"
 #include "platform/interface/MenuField.h"
@@ -22,6 +23,12 @@ void ForEachView(BView* view, const std::function<void(BView*)>& visit) {
   for (int32 i = 0; i < view->CountChildren(); ++i) ForEachView(view->ChildAt(i), visit);
 }
 
+const ModuleRow* ModuleOfPanel(const std::string& panel) {
+  for (const ModuleRow& row : ModuleTable())
+    if (row.panel_name == panel) return &row;
+  return nullptr;
+}
+
 using AccessibleNameTest = WindowFixture;
 
 // A screen reader names every control, and no two controls of a panel alike.
@@ -34,16 +41,18 @@ TEST_F(AccessibleNameTest, EveryControlOfEveryPanelHasANameOfItsOwn) {
     ++panels;
     EXPECT_FALSE(AccessibleName(panel).isEmpty()) << panel->Name();
     QSet<QString> names;
-    int controls = 0;
+    bool first_input_named = false;
     ForEachView(panel, [&](BView* control) {
       if (dynamic_cast<BControl*>(control) == nullptr && dynamic_cast<BMenuField*>(control) == nullptr) return;
-      ++controls;
+      const ModuleRow* module = ModuleOfPanel(panel->Name());
+      first_input_named |= module != nullptr && std::string(control->Name()) == module->first_input;
       const QString name = AccessibleName(control);
       EXPECT_FALSE(name.trimmed().isEmpty()) << control->Name();
       EXPECT_FALSE(names.contains(name)) << control->Name() << " is called " << name.toStdString() << " too";
       names.insert(name);
     });
-    EXPECT_GE(controls, 3) << panel->Name();
+    // The walk reached the module's controls: its first input among them.
+    EXPECT_TRUE(first_input_named) << panel->Name();
   });
   EXPECT_EQ(size_t(panels), ModuleTable().size());
 }
