@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
+
+// What a row's percentage may lag behind; ten changes a second read as steady progress.
+constexpr std::chrono::milliseconds kReportGap(100);
 
 // The cores this process may run on (taskset, a container's share), not all the machine has.
 unsigned UsableCores() {
@@ -79,12 +83,17 @@ void TempoQueue::Work() {
       waiting_.pop_front();
     }
     Send(started_, job.id);
-    // A report every twentieth of the file: a thousand rows stay cheap to keep up to date.
+    // A report every twentieth of the file, at most one in kReportGap: a file read in a blink sends
+    // none, and the window's thread is not kept from the keys by a stream of percentages.
     int32 reported = 0;
+    auto due = std::chrono::steady_clock::now() + kReportGap;
     auto progress = [&](double done) {
       const auto permille = int32(done * 1000);
       if (permille < reported + 50) return;
+      const auto now = std::chrono::steady_clock::now();
+      if (now < due) return;
       reported = permille;
+      due = now + kReportGap;
       Send(progress_, job.id, permille);
     };
     audio::FileReading reading = audio::ReadFile(job.path, job.low, job.high, 0, cancel_, progress);
