@@ -22,6 +22,7 @@
 #include "platform/storage/Entry.h"
 #include "tests/cli/ToolRun.h"
 #include "tests/fixtures/BeatAudio.h"
+#include "tests/fixtures/CommaLocale.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/window/WindowFixture.h"
 #include "window/FileTempoColumns.h"
@@ -194,6 +195,36 @@ TEST_F(FileTempoListTest, TheListsReadingsAreTempoToolsOnTheSameFiles) {
     size_t comma = 0;
     while ((comma = stored.find(',', comma)) != std::string::npos) stored.replace(comma++, 1, ", ");
     EXPECT_EQ(List()->Text(row, kStored), stored);
+  }
+}
+
+// On a German desktop, which writes decimal commas: a range typed with a comma counts for the files
+// listed after it (90.5 doubles the two bars at 90 into four at 180), and each row shows, with
+// points, the numbers the panel shows for its file when the row is chosen.
+TEST_F(FileTempoListTest, OnACommaDesktopEachRowShowsWhatThePanelShowsForItsFile) {
+  CommaLocale german;
+  ASSERT_TRUE(german.Made());
+  ASSERT_EQ(RunTool("metaflac", {"--set-tag=BPM=99.5", Listed()[4]}).status, 0);
+  Enter("FileTempoRangeLowTextControl", "90,5");
+  Enter("FileTempoRangeHighTextControl", "181");
+  RunUntilIdle();
+  Drop({Library()});
+  WaitForList();
+  EXPECT_EQ(Column(kKind), (std::vector<std::string>{"Loop, 4 bars", "", "No beat", "Loop, 4 bars", "Song"}));
+  EXPECT_EQ(List()->Text(3, kBpm), "180.00");
+  EXPECT_EQ(List()->Text(4, kStored), "Vorbis BPM 99.50");
+  for (int32 row : {0, 2, 3, 4}) {
+    SCOPED_TRACE(List()->Text(row, kName));
+    List()->Select(row);
+    RunUntilIdle();
+    WaitForList();
+    EXPECT_EQ(Line("FileTempoNameString"), List()->Text(row, kName));
+    EXPECT_EQ(Text("FileTempoDetectedTextControl"), List()->Text(row, kDetected));
+    if (List()->Text(row, kKind) != "No beat") {
+      EXPECT_EQ(Text("FileTempoBpmTextControl"), List()->Text(row, kBpm));
+    }
+    const std::string stored = List()->Text(row, kStored);
+    EXPECT_EQ(Line("FileTempoStoredString"), "Stored: " + (stored.empty() ? "none" : stored));
   }
 }
 
