@@ -1,7 +1,5 @@
 #include "bench/FileListWindow.h"
 
-#include <sched.h>
-
 #include <QCoreApplication>
 #include <vector>
 
@@ -38,10 +36,4 @@ void FileListWindow::ListAgain() {
   get_ref_for_path(folder_.c_str(), &ref);
   add.AddRef("refs", &ref);
   window->PostMessage(&add);
-}
-
-unsigned AllowedCores() {
-  cpu_set_t cores;
-  CPU_ZERO(&cores);
-  return sched_getaffinity(0, sizeof(cores), &cores) == 0 ? unsigned(CPU_COUNT(&cores)) : 1u;
 }

@@ -6,6 +6,7 @@
 #include "app/TemporiApp.h"
 #include "platform/interface/ListView.h"
 #include "platform/interface/StringView.h"
+#include "platform/kernel/Cores.h"
 
 // Tempori started on a folder, as "Open with" starts it, and the parts of its File Tempo Calc the
 // list benchmarks watch. The program runs in the Qt event loop, as it does for a user.
@@ -29,6 +30,3 @@ class FileListWindow {
   BListView* list_ = nullptr;
   BStringView* name_ = nullptr;
 };
-
-// The cores this process may run on, as the window's list counts them.
-unsigned AllowedCores();
