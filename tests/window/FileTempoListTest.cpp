@@ -418,6 +418,41 @@ TEST_F(FileTempoListTest, ARowShowsItsReadingsProgress) {
   EXPECT_GT(shown, 0) << "no progress among " << seen.size() << " states";
 }
 
+// Write Tag while the list still reads the file: the list's reading, which holds the file open,
+// waits for the write rather than making it fail as if another program had the file open, and
+// then reads the file with its new tag.
+TEST_F(FileTempoListTest, WriteTagWhileTheListReadsTheFileWritesItAndTheRowReadsItAgain) {
+  const std::string song = dir_.Path("long song.wav");
+  ASSERT_TRUE(MakeBeatAudio(song, Beat::kDrums, 120, 240));
+  entry_ref ref;
+  ASSERT_EQ(get_ref_for_path(song.c_str(), &ref), B_OK);
+  BMessage dropped(B_SIMPLE_DATA);
+  dropped.AddRef("refs", &ref);
+  window_->PostMessage(&dropped);
+  // Handled as the event loop would, up to the panel's own detection, with the list's under way.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while ((Line("FileTempoStatusString") != "Detecting the tempo..." || List()->CountRows() == 0 ||
+          !List()->Text(0, kState).starts_with("Detecting")) &&
+         std::chrono::steady_clock::now() < deadline) {
+    QCoreApplication::processEvents();
+    while (platform::MessagePump::Instance().DispatchOne()) {
+    }
+  }
+  ASSERT_TRUE(List()->Text(0, kState).starts_with("Detecting")) << List()->Text(0, kState);
+  Enter("FileTempoBpmTextControl", "120");
+  Post(FourCC("ftwt"));
+  EXPECT_EQ(Line("FileTempoStatusString"), "Tag written: 120.00 (120 in the whole-number tag)");
+  deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (List()->Text(0, kKind).empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    RunUntilIdle();
+  }
+  EXPECT_EQ(List()->Text(0, kKind), "Loop, 120 bars");
+  EXPECT_EQ(List()->Text(0, kState), "Written");
+  EXPECT_EQ(List()->Text(0, kStored), "ID3 TBPM 120.00, acid 120.00");
+  EXPECT_EQ(ProbedTag(song, "TBPM"), "120\n");
+}
+
 TEST_F(FileTempoListTest, AFolderWithoutAudioFilesSaysSo) {
   const std::string empty = dir_.Path("empty");
   fs::create_directories(empty + "/.hidden");
