@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
-#include <thread>
 
 #include "calc/FileTempo.h"
+#include "platform/kernel/Cores.h"
 
 namespace cli {
 namespace {
@@ -67,7 +67,7 @@ const char* const kHelpText =
     "  --write           write the BPM into the file's tempo tags\n"
     "  --attribute       write the BPM into the file's user.BPM attribute\n"
     "  --bpm BPM         with --write or --attribute: write this tempo, detecting none\n"
-    "  --jobs N          analyse N files at once (default: the number of cores)\n"
+    "  --jobs N          analyse N files at once (default: the cores it may use)\n"
     "  --tsv             print a header and one tab-separated row per file:\n"
     "                    file, detected, kind, bars, bpm, stored\n"
     "  --help            print this help and end\n"
@@ -79,7 +79,7 @@ Request ParseOptions(int argc, const char* const* argv, Options* options, std::s
   *options = Options{};
   options->low = calc::kTempoRangeLow;
   options->high = calc::kTempoRangeHigh;
-  options->jobs = std::max(1u, std::thread::hardware_concurrency());
+  options->jobs = AllowedCores();
   bool write = false;
   bool attribute = false;
   bool only_files = false;

@@ -22,6 +22,7 @@
 #include "platform/storage/Entry.h"
 #include "tests/cli/ToolRun.h"
 #include "tests/fixtures/BeatAudio.h"
+#include "tests/fixtures/CommaLocale.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/window/WindowFixture.h"
 #include "window/file_tempo/FileTempoColumns.h"
@@ -194,6 +195,36 @@ TEST_F(FileTempoListTest, TheListsReadingsAreTempoToolsOnTheSameFiles) {
     size_t comma = 0;
     while ((comma = stored.find(',', comma)) != std::string::npos) stored.replace(comma++, 1, ", ");
     EXPECT_EQ(List()->Text(row, kStored), stored);
+  }
+}
+
+// On a German desktop, which writes decimal commas: a range typed with a comma counts for the files
+// listed after it (90.5 doubles the two bars at 90 into four at 180), and each row shows, with
+// points, the numbers the panel shows for its file when the row is chosen.
+TEST_F(FileTempoListTest, OnACommaDesktopEachRowShowsWhatThePanelShowsForItsFile) {
+  CommaLocale german;
+  ASSERT_TRUE(german.Made());
+  ASSERT_EQ(RunTool("metaflac", {"--set-tag=BPM=99.5", Listed()[4]}).status, 0);
+  Enter("FileTempoRangeLowTextControl", "90,5");
+  Enter("FileTempoRangeHighTextControl", "181");
+  RunUntilIdle();
+  Drop({Library()});
+  WaitForList();
+  EXPECT_EQ(Column(kKind), (std::vector<std::string>{"Loop, 4 bars", "", "No beat", "Loop, 4 bars", "Song"}));
+  EXPECT_EQ(List()->Text(3, kBpm), "180.00");
+  EXPECT_EQ(List()->Text(4, kStored), "Vorbis BPM 99.50");
+  for (int32 row : {0, 2, 3, 4}) {
+    SCOPED_TRACE(List()->Text(row, kName));
+    List()->Select(row);
+    RunUntilIdle();
+    WaitForList();
+    EXPECT_EQ(Line("FileTempoNameString"), List()->Text(row, kName));
+    EXPECT_EQ(Text("FileTempoDetectedTextControl"), List()->Text(row, kDetected));
+    if (List()->Text(row, kKind) != "No beat") {
+      EXPECT_EQ(Text("FileTempoBpmTextControl"), List()->Text(row, kBpm));
+    }
+    const std::string stored = List()->Text(row, kStored);
+    EXPECT_EQ(Line("FileTempoStoredString"), "Stored: " + (stored.empty() ? "none" : stored));
   }
 }
 
@@ -385,6 +416,41 @@ TEST_F(FileTempoListTest, ARowShowsItsReadingsProgress) {
     EXPECT_LE(std::stoi(match[1]), 100) << state;
   }
   EXPECT_GT(shown, 0) << "no progress among " << seen.size() << " states";
+}
+
+// Write Tag while the list still reads the file: the list's reading, which holds the file open,
+// waits for the write rather than making it fail as if another program had the file open, and
+// then reads the file with its new tag.
+TEST_F(FileTempoListTest, WriteTagWhileTheListReadsTheFileWritesItAndTheRowReadsItAgain) {
+  const std::string song = dir_.Path("long song.wav");
+  ASSERT_TRUE(MakeBeatAudio(song, Beat::kDrums, 120, 240));
+  entry_ref ref;
+  ASSERT_EQ(get_ref_for_path(song.c_str(), &ref), B_OK);
+  BMessage dropped(B_SIMPLE_DATA);
+  dropped.AddRef("refs", &ref);
+  window_->PostMessage(&dropped);
+  // Handled as the event loop would, up to the panel's own detection, with the list's under way.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while ((Line("FileTempoStatusString") != "Detecting the tempo..." || List()->CountRows() == 0 ||
+          !List()->Text(0, kState).starts_with("Detecting")) &&
+         std::chrono::steady_clock::now() < deadline) {
+    QCoreApplication::processEvents();
+    while (platform::MessagePump::Instance().DispatchOne()) {
+    }
+  }
+  ASSERT_TRUE(List()->Text(0, kState).starts_with("Detecting")) << List()->Text(0, kState);
+  Enter("FileTempoBpmTextControl", "120");
+  Post(FourCC("ftwt"));
+  EXPECT_EQ(Line("FileTempoStatusString"), "Tag written: 120.00 (120 in the whole-number tag)");
+  deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (List()->Text(0, kKind).empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    RunUntilIdle();
+  }
+  EXPECT_EQ(List()->Text(0, kKind), "Loop, 120 bars");
+  EXPECT_EQ(List()->Text(0, kState), "Written");
+  EXPECT_EQ(List()->Text(0, kStored), "ID3 TBPM 120.00, acid 120.00");
+  EXPECT_EQ(ProbedTag(song, "TBPM"), "120\n");
 }
 
 TEST_F(FileTempoListTest, AFolderWithoutAudioFilesSaysSo) {

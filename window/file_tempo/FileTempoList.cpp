@@ -158,7 +158,8 @@ void FileTempoModule::FileTempoRowProgress(const BMessage* message) {
   int32 permille = 0;
   message->FindInt32("id", &id);
   const int32 row = FileTempoRowOf(id);
-  if (row >= 0 && message->FindInt32("permille", &permille) == B_OK)
+  if (row >= 0 && IsBeingRead(FileTempoList->Text(row, kStateColumn)) &&
+      message->FindInt32("permille", &permille) == B_OK)
     FileTempoList->SetText(row, kStateColumn, "Detecting " + std::to_string(permille / 10) + "%");
 }
 
@@ -178,7 +179,8 @@ void FileTempoModule::FileTempoRowRead(const BMessage* message) {
   FileTempoList->SetText(row, kDetectedColumn, TempoText(reading.reading.detected));
   FileTempoList->SetText(row, kKindColumn, KindText(reading.reading));
   FileTempoList->SetText(row, kBpmColumn, TempoText(reading.reading.bpm));
-  FileTempoList->SetText(row, kStateColumn, "Done");
+  // A write of the panel's that this reading waited for stays the row's state.
+  if (IsBeingRead(FileTempoList->Text(row, kStateColumn))) FileTempoList->SetText(row, kStateColumn, "Done");
   file_tempo_rows_[size_t(row)].reading = std::move(reading);
 }
 

@@ -196,6 +196,7 @@ void FileTempoModule::Shown() {
 // The file is read off the window's thread; the reading or detection of an earlier one stops.
 void FileTempoModule::ShowFileTempoFile(const entry_ref& ref) {
   tempo_write_.reset();
+  if (tempo_queue_ != nullptr) tempo_queue_->HoldBack({});
   detection_.reset();
   tempo_file_probe_.reset();
   ++tempo_job_;
@@ -358,8 +359,9 @@ void FileTempoModule::WriteFileTempoAttribute() {
   StartTempoWrite(TempoWrite::Into::kAttribute);
 }
 
-// Off the window's thread, one write at a time. For a tag the detection stops first: while it
-// reads the file, the file is in use and cannot be rewritten.
+// Off the window's thread, one write at a time. For a tag the detection stops first, and the
+// list's reading of the file waits: while they read the file, it is in use and cannot be
+// rewritten.
 void FileTempoModule::StartTempoWrite(TempoWrite::Into into) {
   if (tempo_write_ != nullptr) return;
   if (!tempo_file_) {
@@ -373,6 +375,7 @@ void FileTempoModule::StartTempoWrite(TempoWrite::Into into) {
   }
   bool tag = into == TempoWrite::Into::kTag;
   if (tag) detection_.reset();
+  if (tag && tempo_queue_ != nullptr) tempo_queue_->HoldBack(tempo_file_->Path());
   int32 bars = calc::ReadTruncated(FileTempoBarsTextControl->Text());
   ShowFileTempoStatus(tag ? "Writing the tag..." : "Writing the attribute...", false);
   if (tag) FileTempoProgressBar->Reset();
@@ -390,6 +393,7 @@ void FileTempoModule::TempoWritten(const BMessage* message) {
       !tempo_write_->IsDone())
     return;
   std::unique_ptr<TempoWrite> write = std::move(tempo_write_);
+  if (tempo_queue_ != nullptr) tempo_queue_->HoldBack({});
   status_t status = write->Status();
   if (status != B_OK) {
     ShowFileTempoStatus(std::string("Not written: ") + StatusText(status), true);

@@ -30,6 +30,10 @@ class TempoQueue {
   void Forget(int32 id);
   // The reading once `done` came for it; false when there is none.
   bool Take(int32 id, audio::FileReading* reading);
+  // While the file at `path` gets its tags written it is not read, as a reading holds it open: one
+  // under way stops (this waits for it) and starts again once HoldBack is called with another
+  // path or none.
+  void HoldBack(const std::string& path);
 
  private:
   struct Job {
@@ -38,7 +42,14 @@ class TempoQueue {
     float low = 0;
     float high = 0;
   };
+  // A reading under way, and what stops it.
+  struct UnderWay {
+    std::string path;
+    std::atomic<bool> stop{false};
+  };
   void Work();
+  // The first waiting job not held back; the mutex is held.
+  std::deque<Job>::iterator NextJob();
   void Send(const BMessage& message, int32 id, int32 permille = -1);
 
   BMessenger target_;
@@ -47,10 +58,12 @@ class TempoQueue {
   BMessage done_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable stopped_;
   std::deque<Job> waiting_;
+  std::vector<UnderWay*> under_way_;
   std::map<int32, audio::FileReading> finished_;
   std::vector<int32> forgotten_;
-  std::atomic<bool> cancel_{false};
+  std::string held_;
   bool stop_ = false;
   // Last, so that they stop before what they use goes.
   std::vector<std::jthread> threads_;
