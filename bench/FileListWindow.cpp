@@ -6,7 +6,6 @@
 #include "platform/app/MessagePump.h"
 #include "platform/storage/Entry.h"
 #include "window/MainMenuWindow.h"
-#include "window/MessageCodes.h"
 #include "window/file_tempo/FileTempoColumns.h"
 #include "window/file_tempo/FileTempoModule.h"
 
