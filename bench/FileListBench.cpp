@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "app/TemporiApp.h"
-#include "platform/Testing.h"
 #include "platform/app/MessagePump.h"
 #include "platform/interface/ListView.h"
 #include "platform/interface/StringView.h"
+#include "platform/testing/Testing.h"
 #include "window/FileTempoColumns.h"
 #include "window/MainMenuWindow.h"
 

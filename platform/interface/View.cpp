@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/Testing.h"
 #include "platform/interface/Bitmap.h"
 #include "platform/interface/Picture.h"
 #include "platform/interface/ViewWidget.h"
@@ -354,5 +353,3 @@ BPicture* BView::EndPicture() {
   recording_.reset();
   return picture;
 }
-
-QWidget* WidgetOf(const BView* view) { return view != nullptr ? view->widget_ : nullptr; }

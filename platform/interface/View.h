@@ -17,7 +17,8 @@ class QWidget;
 
 namespace platform {
 class ViewWidget;
-}
+struct WidgetAccess;
+}  // namespace platform
 
 // A rectangle of a window that draws itself and holds child views.
 class BView : public BHandler {
@@ -113,7 +114,7 @@ class BView : public BHandler {
  private:
   friend class BWindow;
   friend class platform::ViewWidget;
-  friend QWidget* WidgetOf(const BView* view);
+  friend struct platform::WidgetAccess;
 
   struct Recording;
   struct DrawingState {

@@ -13,7 +13,8 @@ class QWidget;
 
 namespace platform {
 class WindowWidget;
-}
+struct WidgetAccess;
+}  // namespace platform
 
 // A top-level window: a looper with a view tree. It is created hidden.
 class BWindow : public BLooper {
@@ -65,7 +66,7 @@ class BWindow : public BLooper {
  private:
   BView* FindBuiltView(const char* name) const;
   friend class platform::WindowWidget;
-  friend QWidget* WidgetOf(const BWindow* window);
+  friend struct platform::WidgetAccess;
   void PlaceWidget();
   void SizeWidget();
   void PostFirstPaintCode();

@@ -1,4 +1,3 @@
-#include "platform/Testing.h"
 #include "platform/kernel/ProgramModule.h"
 #include "platform/media/MediaModule.h"
 #include "platform/media/SameAudio.h"
@@ -61,9 +60,3 @@ status_t WriteTempoTagsSafely(const entry_ref* ref, const FileIdentity& opened, 
 }
 
 }  // namespace platform
-
-void UseMediaModule(const char* path) { platform::MediaModule().Choose(path); }
-
-void UseHeaderLengths(bool use) {
-  if (const platform::MediaFunctions* functions = platform::Functions()) functions->use_header_lengths(use);
-}

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Testing.h"
 #include "platform/media/FileBytes.h"
 #include "platform/media/FlacLength.h"
 #include "platform/media/MediaFile.h"
@@ -20,6 +19,7 @@
 #include "platform/media/OggLength.h"
 #include "platform/media/WavLength.h"
 #include "platform/storage/Entry.h"
+#include "platform/testing/Testing.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace fs = std::filesystem;

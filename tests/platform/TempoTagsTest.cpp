@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Testing.h"
 #include "platform/media/MonoDecoder.h"
 #include "platform/media/SameAudio.h"
 #include "platform/media/TagFormat.h"
 #include "platform/storage/AcidChunk.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/SafeRewrite.h"
+#include "platform/testing/Testing.h"
 #include "tests/fixtures/BeatAudio.h"
 #include "tests/fixtures/Fixtures.h"
 

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
+#include "platform/testing/Testing.h"
 #include "tests/window/WindowFixture.h"
 #include "views/AboutBoxWindow.h"
 

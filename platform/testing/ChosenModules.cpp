@@ -1,0 +1,48 @@
+#include <dlfcn.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "platform/kernel/ProgramModule.h"
+#include "platform/media/MediaModule.h"
+#include "platform/midi/MidiModule.h"
+#include "platform/testing/Testing.h"
+
+// The test programs' ProgramModule::Entry, which takes the place of kernel/ProgramModule.cpp's:
+// a test program lives in a folder of its own, so it opens this build's modules, or the file a
+// test chose. It opens the file on every look, so that a new choice counts from the next one; a
+// module already open is not opened twice.
+namespace {
+
+std::mutex chosen_mutex;
+std::map<std::string, std::string> chosen_paths = {{platform::kMediaModuleName, TEMPORI_MEDIA_MODULE},
+                                                   {platform::kMidiModuleName, TEMPORI_MIDI_MODULE}};
+
+void Choose(const char* file_name, const char* path, const char* built) {
+  std::lock_guard<std::mutex> lock(chosen_mutex);
+  chosen_paths[file_name] = path != nullptr ? path : built;
+}
+
+std::string ChosenPath(const char* file_name) {
+  std::lock_guard<std::mutex> lock(chosen_mutex);
+  return chosen_paths[file_name];
+}
+
+}  // namespace
+
+void* platform::ProgramModule::Entry() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  void* handle = dlopen(ChosenPath(file_name_).c_str(), RTLD_NOW | RTLD_LOCAL);
+  entry_ = handle != nullptr ? dlsym(handle, entry_name_) : nullptr;
+  return entry_;
+}
+
+void UseMediaModule(const char* path) { Choose(platform::kMediaModuleName, path, TEMPORI_MEDIA_MODULE); }
+
+void UseMidiModule(const char* path) { Choose(platform::kMidiModuleName, path, TEMPORI_MIDI_MODULE); }
+
+void UseHeaderLengths(bool use) {
+  platform::ProgramModule module(platform::kMediaModuleName, platform::kMediaModuleEntry);
+  if (auto entry = reinterpret_cast<platform::MediaModuleEntry>(module.Entry())) entry()->use_header_lengths(use);
+}
