@@ -7,7 +7,7 @@ cd "$(dirname "$0")/../.."
 declare -A allowed=(
   [calc]="calc"
   [audio]="audio calc platform"
-  [platform]="platform"
+  [platform]="platform calc"
   [midi]="midi calc platform"
   [views]="views platform"
   [window]="window audio calc midi platform views"
