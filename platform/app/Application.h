@@ -19,7 +19,7 @@ class BApplication : public BLooper {
   // Quits every window and ends Run().
   void Quit() override;
   // Asks every window; true when all of them agreed and were quit.
-  virtual bool QuitRequested();
+  bool QuitRequested() override;
   virtual void AboutRequested() {}
   void DispatchMessage(BMessage* message) override;
 
@@ -28,12 +28,19 @@ class BApplication : public BLooper {
   const char* Signature() const { return signature_.c_str(); }
 
  private:
+  // A window, and the same window as the looper it is: the application quits and deletes its
+  // windows as loopers, and so needs nothing of the interface kit.
+  struct Window {
+    BWindow* window;
+    BLooper* looper;
+  };
+
   friend class BWindow;
-  void AddWindow(BWindow* window);
+  void AddWindow(BWindow* window, BLooper* looper);
   void RemoveWindow(BWindow* window);
 
   std::string signature_;
-  std::vector<BWindow*> windows_;
+  std::vector<Window> windows_;
 };
 
 extern BApplication* be_app;

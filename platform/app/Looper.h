@@ -15,6 +15,8 @@ class BLooper : public BHandler {
   status_t PostMessage(BMessage* message);
 
   virtual void DispatchMessage(BMessage* message);
+  // Whether the looper agrees to quit now; by default it does.
+  virtual bool QuitRequested() { return true; }
   // Stops taking messages; the looper is deleted once its current handler has returned.
   virtual void Quit();
   bool IsQuitting() const { return quitting_; }

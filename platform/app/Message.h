@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/storage/Entry.h"
+#include "platform/support/EntryRef.h"
 #include "platform/support/SupportDefs.h"
 
 // A message: a code plus named fields, each holding one or more values.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/interface/Accessible.h"
 #include "platform/interface/Bitmap.h"
 #include "platform/interface/Picture.h"
 #include "platform/interface/ViewWidget.h"
@@ -131,6 +132,8 @@ struct BView::Recording {
   QPainter* drawing_painter;
   DrawingState state;
 };
+
+platform::ViewWidget::ViewWidget(BView* view) : view_(view) { InstallAccessibleViews(); }
 
 BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
     : BView(frame, name, resizingMode, flags, nullptr) {}

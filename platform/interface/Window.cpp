@@ -98,7 +98,7 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
   }
   PlaceWidget();
   platform::FilterFileDrops();
-  if (be_app != nullptr) be_app->AddWindow(this);
+  if (be_app != nullptr) be_app->AddWindow(this, this);
 }
 
 BWindow::~BWindow() {

@@ -22,7 +22,6 @@ class BWindow : public BLooper {
   BWindow(BRect frame, const char* title, window_type type, uint32 flags, uint32 workspaces = B_CURRENT_WORKSPACE);
   ~BWindow() override;
 
-  virtual bool QuitRequested() { return true; }
   // Closes the window: it disappears at once and is deleted after its current handler.
   void Quit() override;
   void DispatchMessage(BMessage* message) override;
