@@ -11,8 +11,8 @@
 
 // The test programs' ProgramModule::Entry, which takes the place of kernel/ProgramModule.cpp's:
 // a test program lives in a folder of its own, so it opens this build's modules, or the file a
-// test chose. It opens the file on every look, so that a new choice counts from the next one; a
-// module already open is not opened twice.
+// test chose. Every look reads the choice, so that a new one counts from the next look; a module
+// once open stays open and is not opened again, as the program's never is.
 namespace {
 
 std::mutex chosen_mutex;
@@ -24,16 +24,22 @@ void Choose(const char* file_name, const char* path, const char* built) {
   chosen_paths[file_name] = path != nullptr ? path : built;
 }
 
-std::string ChosenPath(const char* file_name) {
+std::map<std::string, void*> opened_modules;
+
+// The module chosen for that file name, opened once.
+void* ChosenModule(const char* file_name) {
   std::lock_guard<std::mutex> lock(chosen_mutex);
-  return chosen_paths[file_name];
+  const std::string& path = chosen_paths[file_name];
+  void*& handle = opened_modules[path];
+  if (handle == nullptr) handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  return handle;
 }
 
 }  // namespace
 
 void* platform::ProgramModule::Entry() {
   std::lock_guard<std::mutex> lock(mutex_);
-  void* handle = dlopen(ChosenPath(file_name_).c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = ChosenModule(file_name_);
   entry_ = handle != nullptr ? dlsym(handle, entry_name_) : nullptr;
   return entry_;
 }
