@@ -38,10 +38,8 @@ void EnsureQtApplication() {
 
 }  // namespace
 
-BApplication::BApplication(const char* signature)
-    : BLooper((EnsureQtApplication(), "application")), signature_(signature ? signature : "") {
-  be_app = this;
-}
+// The signature is the program's name for the system; the desktop file name set above says it.
+BApplication::BApplication(const char*) : BLooper((EnsureQtApplication(), "application")) { be_app = this; }
 
 BApplication::~BApplication() {
   while (!windows_.empty()) delete windows_.back().looper;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/app/Looper.h"
@@ -25,7 +24,6 @@ class BApplication : public BLooper {
 
   int32 CountWindows() const { return int32(windows_.size()); }
   BWindow* WindowAt(int32 index) const;
-  const char* Signature() const { return signature_.c_str(); }
 
  private:
   // A window, and the same window as the looper it is: the application quits and deletes its
@@ -39,7 +37,6 @@ class BApplication : public BLooper {
   void AddWindow(BWindow* window, BLooper* looper);
   void RemoveWindow(BWindow* window);
 
-  std::string signature_;
   std::vector<Window> windows_;
 };
 

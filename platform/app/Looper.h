@@ -21,9 +21,6 @@ class BLooper : public BHandler {
   virtual void Quit();
   bool IsQuitting() const { return quitting_; }
 
-  bool Lock() { return !quitting_; }
-  void Unlock() {}
-
   int32 PumpId() const { return pump_id_; }
 
  protected:

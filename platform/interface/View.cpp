@@ -253,8 +253,6 @@ void BView::MakeFocus(bool focused) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget_)) edit->selectAll();
 }
 
-bool BView::IsFocus() const { return widget_->window()->focusWidget() == widget_; }
-
 void BView::SetAccessibleName(const char* name) { widget_->setAccessibleName(QString::fromUtf8(name ? name : "")); }
 
 void BView::SetToolTip(const char* text) { widget_->setToolTip(QString::fromUtf8(text ? text : "")); }

@@ -61,7 +61,6 @@ class BView : public BHandler {
   void Invalidate();
   // Takes the keyboard focus of its window, now or when the window next becomes active.
   void MakeFocus(bool focused = true);
-  bool IsFocus() const;
   // What assistive technology such as a screen reader calls the view.
   void SetAccessibleName(const char* name);
   // Shown when the pointer rests on the view.
