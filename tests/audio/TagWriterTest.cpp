@@ -214,8 +214,14 @@ TEST(TagWriterTest, ANewFileKeepsOwnerGroupModeAttributesAclFlagsAndAccessTime) 
   }
 }
 
-// A member of the file's group, in a folder all may write: a new file would be theirs.
+// A member of the file's group, in a folder all may write: a new file would be theirs. The
+// program opens its media module as its own user, and so does this one before the member takes
+// over: the member may not even enter the folder the module was built in (a checkout in a
+// private folder).
 int WriteAsGroupMember(const std::string& path, float tempo) {
+  entry_ref ref;
+  EXPECT_EQ(get_ref_for_path(path.c_str(), &ref), B_OK);
+  EXPECT_EQ(platform::TagFormatOf(&ref), TagFormat::kWav) << "the media module did not open";
   return InChild([&] {
     if (setgroups(0, nullptr) != 0 || setgid(kNogroup) != 0 || setuid(kNobody) != 0) return 255;
     return -Write(path, tempo);
