@@ -1,19 +1,19 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <atomic>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/media/AudioProbe.h"
 #include "platform/media/MonoDecoder.h"
 #include "platform/media/TagFormat.h"
 #include "platform/media/TempoTagTexts.h"
 
-// The media module is the shared object that holds every source reading files through FFmpeg,
-// TagLib (and no policy of what the tags mean). The program opens it on the first use of a file
-// (MediaModuleLoader.cpp), so that none of these libraries is mapped before then; it reaches the module's functions
-// through this one table.
+// The media module is the shared object that holds every source reading or writing files through
+// FFmpeg or TagLib, and the acid chunk; what the tags mean is the audio layer's. The program opens
+// it on the first use of a file (MediaModuleLoader.cpp), so that none of these libraries is mapped
+// before then; it reaches the module's functions through this one table.
 namespace platform {
 
 struct MediaFunctions {
