@@ -19,6 +19,9 @@ namespace {
 
 using platform::TagFormat;
 
+// The tags a tempo write changes, by FFmpeg's names: ID3 TBPM, the Vorbis comment's BPM, MP4 tmpo.
+const std::vector<std::string> kTempoKeys = {"TBPM", "BPM", "tmpo"};
+
 // The MP4 tempo atom holds 16 bits.
 constexpr long kLargestMp4Tempo = 65535;
 
@@ -85,7 +88,7 @@ status_t WriteTempoTagsSafely(const entry_ref* ref, const platform::FileIdentity
   steps.check_tags = [&](int original, const std::string& copy) -> status_t {
     entry_ref copied;
     status_t status = get_ref_for_path(copy.c_str(), &copied);
-    return status == B_OK ? platform::CompareOtherTags(original, ref, &copied) : status;
+    return status == B_OK ? platform::CompareOtherTags(original, ref, &copied, kTempoKeys) : status;
   };
   // The audio bytes, where the headers say where they are, else every packet.
   steps.check_audio = [&](int original, const std::string& copy) -> status_t {

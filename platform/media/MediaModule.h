@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "platform/media/AudioProbe.h"
 #include "platform/media/MonoDecoder.h"
@@ -22,7 +23,8 @@ struct MediaFunctions {
   status_t (*decode_mono)(const entry_ref* ref, int rate, const std::atomic<bool>& cancel, const MonoBlockSink& sink);
   status_t (*compare_audio_data)(const entry_ref* original, const entry_ref* copy);
   status_t (*compare_audio_data_of)(int original_fd, const entry_ref* original, const entry_ref* copy);
-  status_t (*compare_other_tags)(int original_fd, const entry_ref* original, const entry_ref* copy);
+  status_t (*compare_other_tags)(int original_fd, const entry_ref* original, const entry_ref* copy,
+                                 const std::vector<std::string>& changed);
   status_t (*find_audio_span)(const std::string& path, TagFormat format, off_t* from, off_t* to);
   TagFormat (*tag_format_of)(const entry_ref* ref);
   TempoTagTexts (*read_tempo_tag_texts)(const std::string& path, TagFormat format);

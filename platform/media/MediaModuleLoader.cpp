@@ -47,9 +47,11 @@ status_t CompareAudioDataOf(int original_fd, const entry_ref* original, const en
   return functions != nullptr ? functions->compare_audio_data_of(original_fd, original, copy) : B_MEDIA_NO_HANDLER;
 }
 
-status_t CompareOtherTags(int original_fd, const entry_ref* original, const entry_ref* copy) {
+status_t CompareOtherTags(int original_fd, const entry_ref* original, const entry_ref* copy,
+                          const std::vector<std::string>& changed) {
   const MediaFunctions* functions = Functions();
-  return functions != nullptr ? functions->compare_other_tags(original_fd, original, copy) : B_MEDIA_NO_HANDLER;
+  return functions != nullptr ? functions->compare_other_tags(original_fd, original, copy, changed)
+                              : B_MEDIA_NO_HANDLER;
 }
 
 status_t FindAudioSpan(const std::string& path, TagFormat format, off_t* from, off_t* to) {
