@@ -18,8 +18,7 @@
 namespace platform {
 
 struct MediaFunctions {
-  FileFacts (*probe_audio_file)(const entry_ref* ref, const std::atomic<bool>* cancel);
-  void (*use_header_lengths)(bool use);
+  FileFacts (*probe_audio_file)(const entry_ref* ref, const std::atomic<bool>* cancel, LengthSource lengths);
   status_t (*decode_mono)(const entry_ref* ref, int rate, const std::atomic<bool>& cancel, const MonoBlockSink& sink);
   status_t (*compare_audio_data)(const entry_ref* original, const entry_ref* copy);
   status_t (*compare_audio_data_of)(int original_fd, const entry_ref* original, const entry_ref* copy);

@@ -22,14 +22,14 @@ const MediaFunctions* Functions() {
 
 }  // namespace
 
-FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel) {
+FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel, LengthSource lengths) {
   const MediaFunctions* functions = Functions();
   if (functions == nullptr) {
     FileFacts facts;
     facts.status = B_MEDIA_NO_HANDLER;
     return facts;
   }
-  return functions->probe_audio_file(ref, cancel);
+  return functions->probe_audio_file(ref, cancel, lengths);
 }
 
 status_t DecodeMono(const entry_ref* ref, int rate, const std::atomic<bool>& cancel, const MonoBlockSink& sink) {

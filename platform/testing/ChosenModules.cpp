@@ -47,8 +47,3 @@ void* platform::ProgramModule::Entry() {
 void UseMediaModule(const char* path) { Choose(platform::kMediaModuleName, path, TEMPORI_MEDIA_MODULE); }
 
 void UseMidiModule(const char* path) { Choose(platform::kMidiModuleName, path, TEMPORI_MIDI_MODULE); }
-
-void UseHeaderLengths(bool use) {
-  platform::ProgramModule module(platform::kMediaModuleName, platform::kMediaModuleEntry);
-  if (auto entry = reinterpret_cast<platform::MediaModuleEntry>(module.Entry())) entry()->use_header_lengths(use);
-}

@@ -41,6 +41,3 @@ int32 GetBitmapCalls();
 void UseMediaModule(const char* path);
 // The same for the MIDI module: a path without one leaves the program without a MIDI system.
 void UseMidiModule(const char* path);
-// Whether imports read a file's length from its headers where they agree with it (the default),
-// or count every packet.
-void UseHeaderLengths(bool use);
