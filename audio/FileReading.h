@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "audio/TempoReading.h"
+#include "audio/TempoTags.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/SafeRewrite.h"
-#include "platform/storage/TempoTags.h"
 #include "platform/support/SupportDefs.h"
 
 namespace audio {
@@ -21,7 +21,7 @@ struct FileReading {
   entry_ref ref;
   platform::FileIdentity identity;  // the file as it was read, for a later write
   TempoReading reading;
-  std::vector<platform::StoredTempo> stored;
+  std::vector<StoredTempo> stored;
 };
 
 // Reads the file's length, its stored tempos and its tempo inside [low, high], on the calling

@@ -20,20 +20,19 @@ uint32 BeatsOf(int32 bars) {
 
 }  // namespace
 
-std::vector<platform::StoredTempo> StoredTempos(const entry_ref& ref) {
-  std::vector<platform::StoredTempo> stored;
+std::vector<StoredTempo> StoredTempos(const entry_ref& ref) {
+  std::vector<StoredTempo> stored;
   BFile file(&ref, B_READ_ONLY);
   float attribute = 0;
   if (file.ReadAttr(kBpmAttribute, B_FLOAT_TYPE, 0, &attribute, sizeof attribute) == ssize_t(sizeof attribute))
     stored.push_back({"user.BPM", attribute});
-  for (const platform::StoredTempo& tag : platform::ReadTempoTags(ref.Path(), platform::TagFormatOf(&ref)))
-    stored.push_back(tag);
+  for (const StoredTempo& tag : ReadTempoTags(ref.Path(), platform::TagFormatOf(&ref))) stored.push_back(tag);
   return stored;
 }
 
 status_t WriteTempoTag(const entry_ref& ref, platform::FileIdentity* opened, float tempo, int32 bars, bool* rounded,
                        const platform::TempoWriteControl& control) {
-  status_t status = platform::WriteTempoTagsSafely(&ref, *opened, tempo, BeatsOf(bars), rounded, control);
+  status_t status = WriteTempoTagsSafely(&ref, *opened, tempo, BeatsOf(bars), rounded, control);
   if (status == B_OK) platform::IdentifyFile(ref.Path(), opened);
   return status;
 }
@@ -52,9 +51,9 @@ status_t WriteTempoAttribute(const entry_ref& ref, platform::FileIdentity* opene
   return status;
 }
 
-std::string StoredTemposText(const std::vector<platform::StoredTempo>& stored) {
+std::string StoredTemposText(const std::vector<StoredTempo>& stored) {
   std::string text;
-  for (const platform::StoredTempo& tempo : stored)
+  for (const StoredTempo& tempo : stored)
     text += (text.empty() ? "" : ", ") + std::string(tempo.source) + " " + calc::RealText(tempo.tempo);
   return text;
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/TempoTags.h"
 #include "platform/storage/SafeRewrite.h"
-#include "platform/storage/TempoTags.h"
 #include "platform/support/SupportDefs.h"
 
 struct entry_ref;
@@ -16,10 +16,10 @@ namespace audio {
 
 // The tempos the file holds, each with its source: the attribute ("user.BPM") first, then the
 // tags of the file's format.
-std::vector<platform::StoredTempo> StoredTempos(const entry_ref& ref);
+std::vector<StoredTempo> StoredTempos(const entry_ref& ref);
 
 // As File Tempo Calc shows them: "SOURCE TEMPO" joined by commas, empty for none.
-std::string StoredTemposText(const std::vector<platform::StoredTempo>& stored);
+std::string StoredTemposText(const std::vector<StoredTempo>& stored);
 
 // Write Tag: the tempo into every tempo tag of the file's format, safely (WriteTempoTagsSafely); a
 // loop's bars give the acid chunk its beats (0, for anything else, keeps the chunk's own).

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "bench/FileListWindow.h"
-#include "platform/Testing.h"
+#include "platform/testing/Testing.h"
 #include "window/file_tempo/FileTempoColumns.h"
 
 namespace {

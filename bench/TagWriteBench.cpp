@@ -10,8 +10,8 @@
 #include <chrono>
 #include <thread>
 
+#include "audio/TempoTags.h"
 #include "platform/storage/Entry.h"
-#include "platform/storage/TempoTags.h"
 #include "platform/support/Status.h"
 
 namespace {
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   Clock::time_point start = Clock::now();
   std::thread writer([&] {
     bool rounded = false;
-    status = platform::WriteTempoTagsSafely(&ref, opened, tempo, 0, &rounded);
+    status = audio::WriteTempoTagsSafely(&ref, opened, tempo, 0, &rounded);
     done.store(true);
   });
   Clock::duration longest{};

@@ -10,10 +10,10 @@
 #include "app/TemporiApp.h"
 #include "bench/ImportSteps.h"
 #include "bench/Probe.h"
-#include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
 #include "platform/interface/TextControl.h"
 #include "platform/interface/Window.h"
+#include "platform/testing/Testing.h"
 
 namespace {
 

@@ -23,7 +23,7 @@ std::string TempoText(float tempo) { return tempo > 0 ? calc::RealText(tempo) : 
 // Each stored tempo as SOURCE, the separator and its value, joined by `between`.
 std::string StoredText(const audio::FileReading& file, const char* separator, const char* between) {
   std::string text;
-  for (const platform::StoredTempo& stored : file.stored)
+  for (const audio::StoredTempo& stored : file.stored)
     text += (text.empty() ? "" : between) + std::string(stored.source) + separator + calc::RealText(stored.tempo);
   return text;
 }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
-#include "platform/media/HeaderLengths.h"
+#include "platform/media/AudioProbe.h"
 #include "platform/media/MediaFile.h"
 #include "platform/media/Mp3Frames.h"
 #include "platform/media/Mp3InfoTag.h"
@@ -78,8 +78,8 @@ bool CountsMp3Frames(const std::string& path, const std::string& bytes) {
 // Each track's status, frames, duration and bit rate, with the lengths its headers state or by
 // counting every packet.
 std::vector<std::tuple<status_t, int64, bigtime_t, float>> Lengths(const entry_ref& ref, bool headers) {
-  platform::UseHeaderLengths(headers);
-  BMediaFile file(&ref);
+  BMediaFile file(platform::ProbeAudioFile(
+      &ref, nullptr, headers ? platform::LengthSource::kHeadersWhereTheyAgree : platform::LengthSource::kEveryPacket));
   std::vector<std::tuple<status_t, int64, bigtime_t, float>> lengths;
   for (int32 i = 0; i < file.CountTracks(); ++i) {
     BMediaTrack* track = file.TrackAt(i);
@@ -88,7 +88,6 @@ std::vector<std::tuple<status_t, int64, bigtime_t, float>> Lengths(const entry_r
     const float bit_rate = format.type == B_MEDIA_ENCODED_AUDIO ? format.u.encoded_audio.bit_rate : 0;
     lengths.emplace_back(track->InitCheck(), track->CountFrames(), track->Duration(), bit_rate);
   }
-  platform::UseHeaderLengths(true);
   return lengths;
 }
 

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "app/TemporiApp.h"
-#include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/interface/ListView.h"
 #include "platform/interface/StringView.h"
 #include "platform/interface/TextControl.h"
 #include "platform/storage/Entry.h"
+#include "platform/testing/Testing.h"
 #include "views/AboutBoxWindow.h"
 #include "window/MainMenuWindow.h"
 #include "window/MessageCodes.h"

@@ -6,14 +6,12 @@
 #include <algorithm>
 
 #include "platform/app/AppDefs.h"
+#include "platform/app/FocusRingStyle.h"
 #include "platform/app/FontPreload.h"
 #include "platform/app/Message.h"
 #include "platform/app/MessagePump.h"
 #include "platform/app/QtStart.h"
 #include "platform/app/QuitSignals.h"
-#include "platform/interface/Accessible.h"
-#include "platform/interface/FocusRingStyle.h"
-#include "platform/interface/Window.h"
 
 BApplication* be_app = nullptr;
 
@@ -36,18 +34,15 @@ void EnsureQtApplication() {
   QApplication::setWindowIcon(icon);
   // Lets the desktop match the windows to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(TEMPORI_APP_ID));
-  platform::InstallAccessibleViews();
 }
 
 }  // namespace
 
-BApplication::BApplication(const char* signature)
-    : BLooper((EnsureQtApplication(), "application")), signature_(signature ? signature : "") {
-  be_app = this;
-}
+// The signature is the program's name for the system; the desktop file name set above says it.
+BApplication::BApplication(const char*) : BLooper((EnsureQtApplication(), "application")) { be_app = this; }
 
 BApplication::~BApplication() {
-  while (!windows_.empty()) delete windows_.back();
+  while (!windows_.empty()) delete windows_.back().looper;
   platform::MessagePump::Instance().DeletePending();
   if (be_app == this) be_app = nullptr;
 }
@@ -61,14 +56,14 @@ void BApplication::Run() {
 void BApplication::Quit() {
   if (IsQuitting()) return;
   StopTakingMessages();
-  for (BWindow* window : std::vector<BWindow*>(windows_)) window->Quit();
+  for (const Window& window : std::vector<Window>(windows_)) window.looper->Quit();
   QCoreApplication::exit(0);
 }
 
 bool BApplication::QuitRequested() {
-  for (BWindow* window : std::vector<BWindow*>(windows_)) {
-    if (!window->QuitRequested()) return false;
-    window->Quit();
+  for (const Window& window : std::vector<Window>(windows_)) {
+    if (!window.looper->QuitRequested()) return false;
+    window.looper->Quit();
   }
   return true;
 }
@@ -88,11 +83,11 @@ void BApplication::DispatchMessage(BMessage* message) {
 
 BWindow* BApplication::WindowAt(int32 index) const {
   if (index < 0 || size_t(index) >= windows_.size()) return nullptr;
-  return windows_[size_t(index)];
+  return windows_[size_t(index)].window;
 }
 
-void BApplication::AddWindow(BWindow* window) { windows_.push_back(window); }
+void BApplication::AddWindow(BWindow* window, BLooper* looper) { windows_.push_back({window, looper}); }
 
 void BApplication::RemoveWindow(BWindow* window) {
-  windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+  std::erase_if(windows_, [window](const Window& added) { return added.window == window; });
 }

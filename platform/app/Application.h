@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/app/Looper.h"
@@ -19,21 +18,26 @@ class BApplication : public BLooper {
   // Quits every window and ends Run().
   void Quit() override;
   // Asks every window; true when all of them agreed and were quit.
-  virtual bool QuitRequested();
+  bool QuitRequested() override;
   virtual void AboutRequested() {}
   void DispatchMessage(BMessage* message) override;
 
   int32 CountWindows() const { return int32(windows_.size()); }
   BWindow* WindowAt(int32 index) const;
-  const char* Signature() const { return signature_.c_str(); }
 
  private:
+  // A window, and the same window as the looper it is: the application quits and deletes its
+  // windows as loopers, and so needs nothing of the interface kit.
+  struct Window {
+    BWindow* window;
+    BLooper* looper;
+  };
+
   friend class BWindow;
-  void AddWindow(BWindow* window);
+  void AddWindow(BWindow* window, BLooper* looper);
   void RemoveWindow(BWindow* window);
 
-  std::string signature_;
-  std::vector<BWindow*> windows_;
+  std::vector<Window> windows_;
 };
 
 extern BApplication* be_app;

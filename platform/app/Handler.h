@@ -19,7 +19,6 @@ class BHandler {
   virtual BLooper* Looper() const { return looper_; }
 
   const char* Name() const { return name_.c_str(); }
-  void SetName(const char* name) { name_ = name ? name : ""; }
 
   // Every looper is serviced on the GUI thread, so holding the lock only means the looper exists.
   bool LockLooper() { return Looper() != nullptr; }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/app/Messenger.h"
+#include "platform/support/SupportDefs.h"
 
 class BLooper;
 class BMessage;
@@ -13,10 +13,8 @@ class BInvoker {
   explicit BInvoker(BMessage* message = nullptr);
   virtual ~BInvoker();
 
-  void SetMessage(BMessage* message);
   BMessage* Message() const { return message_.get(); }
   uint32 Command() const;
-  status_t SetTarget(const BHandler* target);
 
   // Sends the message as a user action would; the default target is the owner's window.
   virtual status_t Invoke(BMessage* message = nullptr);
@@ -26,6 +24,4 @@ class BInvoker {
 
  private:
   std::unique_ptr<BMessage> message_;
-  BMessenger target_;
-  bool has_target_ = false;
 };

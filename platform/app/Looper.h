@@ -15,12 +15,11 @@ class BLooper : public BHandler {
   status_t PostMessage(BMessage* message);
 
   virtual void DispatchMessage(BMessage* message);
+  // Whether the looper agrees to quit now; by default it does.
+  virtual bool QuitRequested() { return true; }
   // Stops taking messages; the looper is deleted once its current handler has returned.
   virtual void Quit();
   bool IsQuitting() const { return quitting_; }
-
-  bool Lock() { return !quitting_; }
-  void Unlock() {}
 
   int32 PumpId() const { return pump_id_; }
 

@@ -33,13 +33,6 @@ status_t BMessage::FindInt32(const char* name, int32* value, int32 index) const 
   return status;
 }
 
-status_t BMessage::FindFloat(const char* name, float* value, int32 index) const {
-  const float* number = nullptr;
-  status_t status = FindValue(name, index, &number);
-  if (status == B_OK && value != nullptr) *value = *number;
-  return status;
-}
-
 status_t BMessage::FindString(const char* name, const char** value, int32 index) const {
   const std::string* text = nullptr;
   status_t status = FindValue(name, index, &text);

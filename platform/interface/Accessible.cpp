@@ -46,4 +46,6 @@ QAccessibleInterface* DescribeView(const QString&, QObject* object) {
 
 }  // namespace
 
-void platform::InstallAccessibleViews() { QAccessible::installFactory(DescribeView); }
+void platform::InstallAccessibleViews() {
+  [[maybe_unused]] static const bool installed = (QAccessible::installFactory(DescribeView), true);
+}

@@ -34,7 +34,6 @@ class BMenuItem : public BInvoker {
  private:
   friend class BMenu;
   BMenuItem();  // a separator
-  QAction* Action() const { return action_; }
   void ShowMark();
 
   std::string label_;

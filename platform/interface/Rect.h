@@ -30,11 +30,5 @@ struct BRect {
     left = x;
     top = y;
   }
-  void OffsetBy(float dx, float dy) {
-    left += dx;
-    right += dx;
-    top += dy;
-    bottom += dy;
-  }
   bool operator==(const BRect&) const = default;
 };

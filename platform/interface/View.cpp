@@ -12,7 +12,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/Testing.h"
+#include "platform/interface/Accessible.h"
 #include "platform/interface/Bitmap.h"
 #include "platform/interface/Picture.h"
 #include "platform/interface/ViewWidget.h"
@@ -133,6 +133,8 @@ struct BView::Recording {
   DrawingState state;
 };
 
+platform::ViewWidget::ViewWidget(BView* view) : view_(view) { InstallAccessibleViews(); }
+
 BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
     : BView(frame, name, resizingMode, flags, nullptr) {}
 
@@ -251,8 +253,6 @@ void BView::MakeFocus(bool focused) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget_)) edit->selectAll();
 }
 
-bool BView::IsFocus() const { return widget_->window()->focusWidget() == widget_; }
-
 void BView::SetAccessibleName(const char* name) { widget_->setAccessibleName(QString::fromUtf8(name ? name : "")); }
 
 void BView::SetToolTip(const char* text) { widget_->setToolTip(QString::fromUtf8(text ? text : "")); }
@@ -354,5 +354,3 @@ BPicture* BView::EndPicture() {
   recording_.reset();
   return picture;
 }
-
-QWidget* WidgetOf(const BView* view) { return view != nullptr ? view->widget_ : nullptr; }

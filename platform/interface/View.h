@@ -17,7 +17,8 @@ class QWidget;
 
 namespace platform {
 class ViewWidget;
-}
+struct WidgetAccess;
+}  // namespace platform
 
 // A rectangle of a window that draws itself and holds child views.
 class BView : public BHandler {
@@ -60,7 +61,6 @@ class BView : public BHandler {
   void Invalidate();
   // Takes the keyboard focus of its window, now or when the window next becomes active.
   void MakeFocus(bool focused = true);
-  bool IsFocus() const;
   // What assistive technology such as a screen reader calls the view.
   void SetAccessibleName(const char* name);
   // Shown when the pointer rests on the view.
@@ -113,7 +113,7 @@ class BView : public BHandler {
  private:
   friend class BWindow;
   friend class platform::ViewWidget;
-  friend QWidget* WidgetOf(const BView* view);
+  friend struct platform::WidgetAccess;
 
   struct Recording;
   struct DrawingState {

@@ -14,7 +14,7 @@ namespace platform {
 // The Qt side of a plain view: paints through BView::Draw and forwards clicks.
 class ViewWidget : public QWidget {
  public:
-  explicit ViewWidget(BView* view) : view_(view) {}
+  explicit ViewWidget(BView* view);
 
   BView* View() const { return view_; }
 

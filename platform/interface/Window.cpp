@@ -14,7 +14,6 @@
 #include <cctype>
 #include <memory>
 
-#include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
 #include "platform/app/Application.h"
 #include "platform/app/Message.h"
@@ -22,41 +21,10 @@
 #include "platform/interface/InterfaceDefs.h"
 #include "platform/interface/MenuBar.h"
 #include "platform/interface/View.h"
+#include "platform/interface/WindowWidget.h"
 #include "platform/storage/Entry.h"
 
 namespace platform {
-
-// The Qt top-level; closing it asks the window through its queue, as the close box does.
-class WindowWidget : public QWidget {
- public:
-  explicit WindowWidget(BWindow* window) : window_(window) {
-    UseFixedLook(this);
-    setAcceptDrops(true);
-  }
-
-  BWindow* Window() const { return window_; }
-
- protected:
-  void closeEvent(QCloseEvent* event) override {
-    event->ignore();
-    if (!window_->IsQuitting()) window_->PostMessage(B_QUIT_REQUESTED);
-  }
-  // Posted now, handled once this paint has reached the screen.
-  void paintEvent(QPaintEvent* event) override {
-    QWidget::paintEvent(event);
-    window_->PostFirstPaintCode();
-  }
-
-  // Where the user or the window manager put the window is where it stays.
-  void moveEvent(QMoveEvent* event) override {
-    QWidget::moveEvent(event);
-    window_->frame_.OffsetTo(float(geometry().x()), float(geometry().y()));
-  }
-
- private:
-  BWindow* window_;
-};
-
 namespace {
 
 // The files of a drop, in the order given; other things dropped (text, addresses) are none.
@@ -130,7 +98,7 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
   }
   PlaceWidget();
   platform::FilterFileDrops();
-  if (be_app != nullptr) be_app->AddWindow(this);
+  if (be_app != nullptr) be_app->AddWindow(this, this);
 }
 
 BWindow::~BWindow() {
@@ -248,8 +216,6 @@ BView* BWindow::FindBuiltView(const char* name) const {
     if (BView* found = view->FindView(name)) return found;
   return nullptr;
 }
-
-QWidget* WidgetOf(const BWindow* window) { return window != nullptr ? window->widget_ : nullptr; }
 
 void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message) {
   const int qt_key = key == ' ' ? int(Qt::Key_Space) : std::toupper(int(key));

@@ -13,7 +13,8 @@ class QWidget;
 
 namespace platform {
 class WindowWidget;
-}
+struct WidgetAccess;
+}  // namespace platform
 
 // A top-level window: a looper with a view tree. It is created hidden.
 class BWindow : public BLooper {
@@ -21,7 +22,6 @@ class BWindow : public BLooper {
   BWindow(BRect frame, const char* title, window_type type, uint32 flags, uint32 workspaces = B_CURRENT_WORKSPACE);
   ~BWindow() override;
 
-  virtual bool QuitRequested() { return true; }
   // Closes the window: it disappears at once and is deleted after its current handler.
   void Quit() override;
   void DispatchMessage(BMessage* message) override;
@@ -65,7 +65,7 @@ class BWindow : public BLooper {
  private:
   BView* FindBuiltView(const char* name) const;
   friend class platform::WindowWidget;
-  friend QWidget* WidgetOf(const BWindow* window);
+  friend struct platform::WidgetAccess;
   void PlaceWidget();
   void SizeWidget();
   void PostFirstPaintCode();

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -16,8 +17,7 @@ std::string ProgramFolder() {
   return program.substr(0, program.rfind('/') + 1);
 }
 
-void* OpenModule(const char* file_name, const std::string& chosen_path) {
-  if (!chosen_path.empty()) return dlopen(chosen_path.c_str(), RTLD_NOW | RTLD_LOCAL);
+void* OpenModule(const char* file_name) {
   const std::string folder = ProgramFolder();
   for (const std::string& path : {folder + file_name, folder + TEMPORI_MODULE_FROM_BINARY "/" + file_name})
     if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
@@ -29,14 +29,8 @@ void* OpenModule(const char* file_name, const std::string& chosen_path) {
 void* ProgramModule::Entry() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (entry_ == nullptr)
-    if (void* handle = OpenModule(file_name_, chosen_path_)) entry_ = dlsym(handle, entry_name_);
+    if (void* handle = OpenModule(file_name_)) entry_ = dlsym(handle, entry_name_);
   return entry_;
-}
-
-void ProgramModule::Choose(const char* path) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  chosen_path_ = path != nullptr ? path : "";
-  entry_ = nullptr;
 }
 
 }  // namespace platform

@@ -282,7 +282,7 @@ TrackFacts FactsOf(const AVStream* stream, std::optional<int64> frames, const Pa
 
 }  // namespace
 
-FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel) {
+FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel, LengthSource lengths) {
   FileFacts facts;
   Demuxer demuxer(cancel);
   facts.status = demuxer.Open(ref);
@@ -298,7 +298,9 @@ FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel) 
     if (Demuxer::IsAudio(stream)) {
       audio.push_back(stream);
       stated.push_back(StatedFrames(context, stream));
-      const HeaderLengths header = LengthsFromHeaders(demuxer.FileDescriptor(), context, stream);
+      const HeaderLengths header = lengths == LengthSource::kHeadersWhereTheyAgree
+                                       ? LengthsFromHeaders(demuxer.FileDescriptor(), context, stream)
+                                       : HeaderLengths{};
       if (!stated.back()) stated.back() = header.frames;
       stated_bytes.push_back(header.bytes);
       scan = scan || !stated.back() || (CountsBytesByPackets(stream) && !header.bytes);

@@ -27,9 +27,15 @@ struct FileFacts {
   std::vector<TrackFacts> tracks;
 };
 
+// Where the lengths of a file's tracks come from besides the container: the file's own headers
+// where they agree with it (the program's way, HeaderLengths.h), or a count of every packet,
+// which tests compare with it.
+enum class LengthSource { kHeadersWhereTheyAgree, kEveryPacket };
+
 // Reads an audio file's facts without decoding it. Lengths are exact: taken from the container
-// where it states them, otherwise counted packet by packet. Setting CANCEL (when given) from
+// where it states them, otherwise from the source given. Setting CANCEL (when given) from
 // another thread ends the probe at its next read, with B_CANCELED.
-FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel = nullptr);
+FileFacts ProbeAudioFile(const entry_ref* ref, const std::atomic<bool>* cancel = nullptr,
+                         LengthSource lengths = LengthSource::kHeadersWhereTheyAgree);
 
 }  // namespace platform

@@ -6,7 +6,6 @@ extern "C" {
 
 #include <sys/stat.h>
 
-#include <atomic>
 #include <cstring>
 
 #include "platform/media/FileBytes.h"
@@ -19,8 +18,6 @@ extern "C" {
 
 namespace platform {
 namespace {
-
-std::atomic<bool> header_lengths_used{true};
 
 bool Is(const AVFormatContext* context, const char* container) {
   return std::strcmp(context->iformat->name, container) == 0;
@@ -38,7 +35,7 @@ bool HasOneAudioStream(const AVFormatContext* context) {
 
 HeaderLengths LengthsFromHeaders(int fd, const AVFormatContext* context, const AVStream* stream) {
   struct stat info {};
-  if (!header_lengths_used || !HasOneAudioStream(context) || fstat(fd, &info) != 0) return {};
+  if (!HasOneAudioStream(context) || fstat(fd, &info) != 0) return {};
   const FileBytes file(fd, int64(info.st_size));
   const AVCodecParameters* codec = stream->codecpar;
   HeaderLengths lengths;
@@ -54,7 +51,5 @@ HeaderLengths LengthsFromHeaders(int fd, const AVFormatContext* context, const A
         OverflowingWavFrames(file, int64(av_get_bits_per_sample(codec->codec_id)) * codec->ch_layout.nb_channels / 8);
   return lengths;
 }
-
-void UseHeaderLengths(bool use) { header_lengths_used = use; }
 
 }  // namespace platform

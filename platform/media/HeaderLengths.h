@@ -20,7 +20,4 @@ struct HeaderLengths {
 
 HeaderLengths LengthsFromHeaders(int fd, const AVFormatContext* context, const AVStream* stream);
 
-// Whether the probe reads the headers above at all (by default it does); tests compare.
-void UseHeaderLengths(bool use);
-
 }  // namespace platform

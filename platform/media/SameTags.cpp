@@ -6,18 +6,22 @@ extern "C" {
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/media/Demuxer.h"
 
 namespace platform {
 namespace {
 
-// The tags a tempo write changes: ID3 TBPM, the Vorbis comment's BPM, MP4 tmpo.
-bool IsTempoKey(const char* key) {
-  return strcasecmp(key, "TBPM") == 0 || strcasecmp(key, "BPM") == 0 || strcasecmp(key, "tmpo") == 0;
+using Keys = std::vector<std::string>;
+
+bool IsChangedKey(const char* key, const Keys& changed) {
+  return std::any_of(changed.begin(), changed.end(),
+                     [key](const std::string& name) { return strcasecmp(key, name.c_str()) == 0; });
 }
 
 // Readers take the names of Vorbis comment fields in any case; the tag library writes them in
@@ -27,23 +31,24 @@ std::string Upper(std::string key) {
   return key;
 }
 
-void AddTags(const AVDictionary* tags, const std::string& where, std::map<std::string, std::string>* all) {
+void AddTags(const AVDictionary* tags, const std::string& where, const Keys& changed,
+             std::map<std::string, std::string>* all) {
   const AVDictionaryEntry* entry = nullptr;
   while ((entry = av_dict_get(tags, "", entry, AV_DICT_IGNORE_SUFFIX)) != nullptr)
-    if (!IsTempoKey(entry->key)) all->emplace(where + Upper(entry->key), entry->value);
+    if (!IsChangedKey(entry->key, changed)) all->emplace(where + Upper(entry->key), entry->value);
 }
 
-status_t TagsOf(const entry_ref* ref, int fd, std::map<std::string, std::string>* all) {
+status_t TagsOf(const entry_ref* ref, int fd, const Keys& changed, std::map<std::string, std::string>* all) {
   Demuxer demuxer;
   // The tags are in the headers; a copy that leaves out the audio has none to read.
   status_t status = demuxer.OpenHeaders(ref, fd);
   if (status != B_OK) return status;
   const AVFormatContext* context = demuxer.Context();
-  AddTags(context->metadata, "", all);
+  AddTags(context->metadata, "", changed, all);
   for (unsigned i = 0; i < context->nb_streams; ++i) {
     const AVStream* stream = context->streams[i];
     std::string where = std::to_string(i) + ":";
-    AddTags(stream->metadata, where, all);
+    AddTags(stream->metadata, where, changed, all);
     if ((stream->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0)
       all->emplace(where + "picture", std::string(reinterpret_cast<const char*>(stream->attached_pic.data),
                                                   size_t(stream->attached_pic.size)));
@@ -53,10 +58,10 @@ status_t TagsOf(const entry_ref* ref, int fd, std::map<std::string, std::string>
 
 }  // namespace
 
-status_t CompareOtherTags(int original_fd, const entry_ref* original, const entry_ref* copy) {
+status_t CompareOtherTags(int original_fd, const entry_ref* original, const entry_ref* copy, const Keys& changed) {
   std::map<std::string, std::string> before, after;
-  status_t status = TagsOf(original, original_fd, &before);
-  if (status == B_OK) status = TagsOf(copy, -1, &after);
+  status_t status = TagsOf(original, original_fd, changed, &before);
+  if (status == B_OK) status = TagsOf(copy, -1, changed, &after);
   if (status != B_OK) return status;
   return before == after ? B_OK : B_TAGS_WOULD_CHANGE;
 }

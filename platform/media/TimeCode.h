@@ -1,70 +1,46 @@
 #pragma once
 
+#include "calc/TimeCode.h"
 #include "platform/support/SupportDefs.h"
 
-// The frame formats a time code counts in.
+// The frame formats a time code counts in (calc::TimeCodeFormat says which is which).
 enum timecode_type {
-  B_TIMECODE_100 = 1,
-  B_TIMECODE_75 = 2,         // CD audio
-  B_TIMECODE_30 = 3,         // non-drop
-  B_TIMECODE_30_DROP_2 = 4,  // NTSC drop-frame
-  B_TIMECODE_30_DROP_4 = 5,  // Brazil
-  B_TIMECODE_25 = 6,         // PAL
-  B_TIMECODE_24 = 7,         // film
-  B_TIMECODE_18 = 8,         // Super 8
-  B_TIMECODE_23_976 = 9,     // film on NTSC video, 24000/1001
-  B_TIMECODE_29_97 = 10,     // NTSC non-drop, 30000/1001
-  B_TIMECODE_48 = 11,
-  B_TIMECODE_50 = 12,
-  B_TIMECODE_59_94 = 13,         // non-drop, 60000/1001
-  B_TIMECODE_59_94_DROP_4 = 14,  // SMPTE 12M drop-frame at 60000/1001
-  B_TIMECODE_60 = 15,
+  B_TIMECODE_100 = int(calc::TimeCodeFormat::k100),
+  B_TIMECODE_75 = int(calc::TimeCodeFormat::k75),
+  B_TIMECODE_30 = int(calc::TimeCodeFormat::k30),
+  B_TIMECODE_30_DROP_2 = int(calc::TimeCodeFormat::k30Drop2),
+  B_TIMECODE_30_DROP_4 = int(calc::TimeCodeFormat::k30Drop4),
+  B_TIMECODE_25 = int(calc::TimeCodeFormat::k25),
+  B_TIMECODE_24 = int(calc::TimeCodeFormat::k24),
+  B_TIMECODE_18 = int(calc::TimeCodeFormat::k18),
+  B_TIMECODE_23_976 = int(calc::TimeCodeFormat::k23_976),
+  B_TIMECODE_29_97 = int(calc::TimeCodeFormat::k29_97),
+  B_TIMECODE_48 = int(calc::TimeCodeFormat::k48),
+  B_TIMECODE_50 = int(calc::TimeCodeFormat::k50),
+  B_TIMECODE_59_94 = int(calc::TimeCodeFormat::k59_94),
+  B_TIMECODE_59_94_DROP_4 = int(calc::TimeCodeFormat::k59_94Drop4),
+  B_TIMECODE_60 = int(calc::TimeCodeFormat::k60),
 };
 
-// A position within one day of time code, as hours, minutes, seconds and frames of a format.
-// Arithmetic carries between the fields and wraps at 24 hours, as time-code equipment does.
-//
-// The drop-frame formats count 30 (or 60) frame numbers a second but skip the first two (Drop2)
-// or four (Drop4, 59.94 drop) numbers of every minute except every tenth: 00:00:59;29 is followed
-// by 00:01:00;02, and 00:09:59;29 by 00:10:00;00.
-//
-// Fields outside their ranges are normalised: hours, minutes and seconds carry like a clock's
-// (75 seconds are 1 minute 15 seconds, -1 minute is the last minute of the hour before), and
-// frames count frame by frame from the first frame of their second (40 frames run 10 frames into
-// the next second, -1 frame is the frame before). A skipped frame number stands for the next
-// existing frame. Every value of every field is valid; none overflows.
+// A time code of the calculator's arithmetic (calc/TimeCode.h), in the platform's names.
 class BTimeCode {
  public:
-  // The time code at that time after midnight, in frames of the format's real rate: the NTSC
-  // formats (Drop2 among them) run at 1000/1001 of their nominal rate, Drop4 at the rate that
-  // keeps a day of its time code a day long (29.94).
   BTimeCode(bigtime_t microseconds, timecode_type type);
   BTimeCode(int hours, int minutes, int seconds, int frames, timecode_type type);
 
   // The other time code is read in this one's format.
-  BTimeCode operator+(const BTimeCode& other) const;
-  BTimeCode operator-(const BTimeCode& other) const;
+  BTimeCode operator+(const BTimeCode& other) const { return BTimeCode(code_ + other.code_); }
+  BTimeCode operator-(const BTimeCode& other) const { return BTimeCode(code_ - other.code_); }
 
-  int Hours() const;
-  int Minutes() const;
-  int Seconds() const;
-  int Frames() const;
-  // The real time since midnight at which this code's frame starts, at the rate above, to the
-  // nearest millisecond: 01:00:00:00 at 29.97 non-drop is 3603600.
-  int64 Milliseconds() const;
+  int Hours() const { return code_.Hours(); }
+  int Minutes() const { return code_.Minutes(); }
+  int Seconds() const { return code_.Seconds(); }
+  int Frames() const { return code_.Frames(); }
+  // The real time since midnight at which this code's frame starts, to the nearest millisecond.
+  int64 Milliseconds() const { return code_.Milliseconds(); }
 
  private:
-  struct Fields {
-    int hours;
-    int minutes;
-    int seconds;
-    int frames;
-  };
+  explicit BTimeCode(const calc::TimeCode& code) : code_(code) {}
 
-  BTimeCode WithFrame(int64 frame) const;
-  int64 InOwnFormat(const BTimeCode& other) const;
-  Fields Split() const;
-
-  timecode_type type_;
-  int64 frame_;  // frames since midnight: 0 to the last frame of the day
+  calc::TimeCode code_;
 };

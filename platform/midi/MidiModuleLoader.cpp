@@ -1,4 +1,3 @@
-#include "platform/Testing.h"
 #include "platform/kernel/ProgramModule.h"
 #include "platform/midi/MidiModule.h"
 
@@ -20,5 +19,3 @@ std::unique_ptr<MidiConnection> MidiConnection::Open(MidiReceiver receiver, Midi
 }
 
 }  // namespace platform
-
-void UseMidiModule(const char* path) { platform::MidiModule().Choose(path); }

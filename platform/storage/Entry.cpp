@@ -7,8 +7,6 @@
 
 namespace fs = std::filesystem;
 
-std::string entry_ref::Path() const { return directory == "/" ? directory + name : directory + "/" + name; }
-
 status_t get_ref_for_path(const char* path, entry_ref* ref) {
   if (path == nullptr || *path == '\0' || ref == nullptr) return B_BAD_VALUE;
   std::error_code error;

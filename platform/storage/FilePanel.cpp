@@ -125,5 +125,3 @@ void BFilePanel::Show() {
 void BFilePanel::Hide() { dialog_->hide(); }
 
 bool BFilePanel::IsShowing() const { return dialog_->isVisible(); }
-
-QWidget* WidgetOf(const BFilePanel* panel) { return panel != nullptr ? panel->dialog_.get() : nullptr; }

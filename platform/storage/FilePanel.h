@@ -11,6 +11,11 @@
 class BRefFilter;
 class QFileDialog;
 class QWidget;
+
+namespace platform {
+struct WidgetAccess;
+}  // namespace platform
+
 struct entry_ref;
 
 enum file_panel_mode {
@@ -45,7 +50,7 @@ class BFilePanel {
   bool IsShowing() const;
 
  private:
-  friend QWidget* WidgetOf(const BFilePanel* panel);
+  friend struct platform::WidgetAccess;
   void SendChoice(const std::vector<std::string>& paths);
 
   std::unique_ptr<QFileDialog> dialog_;

@@ -52,6 +52,15 @@ struct RewriteSteps {
   RewriteStageHook stage;
 };
 
+// What a write of a file's tags may be told and tell on the way (audio::WriteTempoTagsSafely); all
+// optional.
+struct TempoWriteControl {
+  // Set to stop the write before it has replaced anything (B_CANCELED).
+  const std::atomic<bool>* cancel = nullptr;
+  std::function<void(float done)> progress;
+  RewriteStageHook stage;
+};
+
 // Changes a file so that it is at every moment either the original or the complete new one,
 // and through a symbolic link changes the file it leads to. All the while the file is held
 // under a write lease (WriteLease.h).

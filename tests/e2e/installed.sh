@@ -8,4 +8,5 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: the install failed" >&2; exit 1; }
 bash "$here/installed-tree.sh" "$prefix" || exit 1
+bash "$here/../layers/no-test-seams.sh" "$prefix/bin/tempori" "$prefix/bin/tempori-tempo" || exit 1
 echo "e2e installed: passed"

@@ -1,7 +1,7 @@
 #include "tests/midi/FakeKeyboard.h"
 
-#include "platform/Testing.h"
 #include "platform/kernel/OS.h"
+#include "platform/testing/Testing.h"
 
 namespace {
 constexpr bigtime_t kPatience = 10'000'000;

@@ -6,11 +6,11 @@
 
 #include "calc/NoteTable.h"
 #include "midi/MidiFunctions.h"
-#include "platform/Testing.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Window.h"
 #include "platform/kernel/OS.h"
 #include "platform/midi/MidiPort.h"
+#include "platform/testing/Testing.h"
 #include "tests/midi/FakeKeyboard.h"
 #include "tests/midi/JackServer.h"
 #include "tests/platform/AppFixture.h"

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/Testing.h"
 #include "platform/app/Application.h"
+#include "platform/testing/Testing.h"
 
 // A bare application for tests of the platform layer.
 class AppFixture : public testing::Test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Testing.h"
 #include "platform/kernel/OS.h"
+#include "platform/testing/Testing.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
 #include "platform/app/Application.h"
 #include "platform/app/Looper.h"
 #include "platform/app/Message.h"
 #include "platform/storage/Entry.h"
+#include "platform/testing/Testing.h"
 #include "tests/fixtures/Fixtures.h"
 
 namespace fs = std::filesystem;

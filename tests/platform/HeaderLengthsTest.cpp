@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Testing.h"
+#include "platform/media/AudioProbe.h"
 #include "platform/media/FileBytes.h"
 #include "platform/media/FlacLength.h"
 #include "platform/media/MediaFile.h"
@@ -45,11 +45,11 @@ void PrintTo(const Facts& facts, std::ostream* out) {
 }
 
 Facts Probe(const std::string& path, bool headers) {
-  UseHeaderLengths(headers);
   Facts facts;
   entry_ref ref;
   EXPECT_EQ(get_ref_for_path(path.c_str(), &ref), B_OK);
-  BMediaFile file(&ref);
+  BMediaFile file(platform::ProbeAudioFile(
+      &ref, nullptr, headers ? platform::LengthSource::kHeadersWhereTheyAgree : platform::LengthSource::kEveryPacket));
   facts.status = file.InitCheck();
   media_file_format info;
   if (file.GetFileFormatInfo(&info) == B_OK) facts.name = info.pretty_name;
@@ -64,7 +64,6 @@ Facts Probe(const std::string& path, bool headers) {
     facts.duration = track->Duration();
     file.ReleaseTrack(track);
   }
-  UseHeaderLengths(true);
   return facts;
 }
 

@@ -167,6 +167,9 @@ TEST_F(HostileFileTest, EntriesThatCannotBeReadFailWithAReason) {
   fs::create_symlink("gone.wav", dir_.Path("dangling.wav"));
   ASSERT_EQ(mkfifo(dir_.Path("pipe").c_str(), 0600), 0);
   fs::create_symlink("pipe", dir_.Path("pipe link.wav"));
+  // The program opens its media module as its own user; the user below may not even enter the
+  // folder the module was built in (a checkout in a private folder).
+  ASSERT_EQ(ProbeFile(FixturePath("wav-s16.wav")).status, B_OK);
 
   const struct {
     std::string name;

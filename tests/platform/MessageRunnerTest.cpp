@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <vector>
 
-#include "platform/Testing.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Window.h"
 #include "platform/kernel/OS.h"
+#include "platform/testing/Testing.h"
 #include "tests/platform/AppFixture.h"
 #include "tests/platform/RecordingWindow.h"
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
+#include "platform/testing/Testing.h"
 #include "tests/window/WindowFixture.h"
 #include "views/AboutBoxWindow.h"
 #include "window/ModuleTable.h"

@@ -18,7 +18,6 @@
 #include <regex>
 #include <set>
 
-#include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/interface/MenuField.h"
@@ -29,6 +28,7 @@
 #include "platform/storage/Entry.h"
 #include "platform/storage/File.h"
 #include "platform/support/TypeConstants.h"
+#include "platform/testing/Testing.h"
 #include "tests/fixtures/CraftedFiles.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/window/WindowFixture.h"

@@ -16,11 +16,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Testing.h"
 #include "platform/app/Message.h"
 #include "platform/interface/FixedLook.h"
 #include "platform/interface/MenuField.h"
 #include "platform/interface/PopUpMenu.h"
+#include "platform/testing/Testing.h"
 #include "tests/LabelFits.h"
 #include "tests/fixtures/CommaLocale.h"
 #include "tests/window/WindowFixture.h"

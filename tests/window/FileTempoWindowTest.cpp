@@ -8,13 +8,13 @@
 #include <thread>
 #include <vector>
 
+#include "audio/TempoTags.h"
 #include "platform/app/AppDefs.h"
 #include "platform/app/BackgroundJob.h"
 #include "platform/app/Message.h"
 #include "platform/interface/StatusBar.h"
 #include "platform/interface/StringView.h"
 #include "platform/storage/Entry.h"
-#include "platform/storage/TempoTags.h"
 #include "tests/fixtures/BeatAudio.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/window/WindowFixture.h"
@@ -268,7 +268,7 @@ TEST_F(FileTempoTest, AWriteCutShortIsUndoneWhenTheFileIsOpenedAgain) {
       if (stage == platform::RewriteStage::kFileWritten) raise(SIGKILL);
     };
     bool rounded = false;
-    platform::WriteTempoTagsSafely(&ref, opened, 90, 0, &rounded, control);
+    audio::WriteTempoTagsSafely(&ref, opened, 90, 0, &rounded, control);
     return 2;
   });
   ASSERT_EQ(result, -SIGKILL);

@@ -46,7 +46,8 @@ TEST_F(ModuleTableTest, EachRowIsAMenuItemThatShowsItsModule) {
       EXPECT_EQ(window_->FindView(other.panel_name)->IsHidden(), &other != &row) << row.label << ": " << other.label;
     BView* first = window_->FindView(row.first_input);
     ASSERT_NE(first, nullptr) << row.label;
-    EXPECT_TRUE(first->IsFocus() || WidgetOf(first)->isAncestorOf(WidgetOf(window_)->focusWidget())) << row.label;
+    QWidget* focused = WidgetOf(window_)->focusWidget();
+    EXPECT_TRUE(focused == WidgetOf(first) || WidgetOf(first)->isAncestorOf(focused)) << row.label;
     EXPECT_EQ(first->Parent(), window_->FindView(row.panel_name)) << row.label;
   }
 }

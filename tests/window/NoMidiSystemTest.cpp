@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/TemporiApp.h"
-#include "platform/Testing.h"
 #include "platform/interface/Menu.h"
 #include "platform/interface/MenuBar.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/TextControl.h"
+#include "platform/testing/Testing.h"
 #include "tests/platform/StderrCapture.h"
 #include "tests/window/WindowFixture.h"
 #include "window/MainMenuWindow.h"

@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/Testing.h"
 #include "platform/interface/MenuField.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/PopUpMenu.h"
 #include "platform/interface/StringView.h"
+#include "platform/testing/Testing.h"
 #include "tests/window/WindowFixture.h"
 #include "views/PanelView.h"
 

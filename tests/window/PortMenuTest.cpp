@@ -1,8 +1,8 @@
-#include "platform/Testing.h"
 #include "platform/app/AppDefs.h"
 #include "platform/app/Message.h"
 #include "platform/interface/Menu.h"
 #include "platform/interface/TextControl.h"
+#include "platform/testing/Testing.h"
 #include "tests/midi/JackGraph.h"
 #include "tests/window/MidiWindowFixture.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/TemporiApp.h"
-#include "platform/Testing.h"
 #include "platform/interface/Menu.h"
 #include "platform/interface/MenuBar.h"
 #include "platform/interface/MenuItem.h"
 #include "platform/interface/TextControl.h"
+#include "platform/testing/Testing.h"
 #include "window/MainMenuWindow.h"
 
 // A window sets up MIDI once it has painted, a moment after it opens (on a busy machine perhaps

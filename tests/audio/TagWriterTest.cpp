@@ -21,12 +21,12 @@
 #include <thread>
 #include <vector>
 
+#include "audio/TempoTags.h"
 #include "platform/media/TagFormat.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/File.h"
 #include "platform/storage/Leftovers.h"
 #include "platform/storage/SafeRewrite.h"
-#include "platform/storage/TempoTags.h"
 #include "platform/support/Status.h"
 #include "platform/support/TypeConstants.h"
 #include "tests/fixtures/Fixtures.h"
@@ -49,14 +49,14 @@ status_t Write(const std::string& path, float tempo, uint32 beats = 8,
   entry_ref ref;
   if ((status = get_ref_for_path(path.c_str(), &ref)) != B_OK) return status;
   bool rounded = false;
-  return platform::WriteTempoTagsSafely(&ref, opened, tempo, beats, &rounded, control);
+  return audio::WriteTempoTagsSafely(&ref, opened, tempo, beats, &rounded, control);
 }
 
 std::string TempoOf(const std::string& path) {
   entry_ref ref;
   get_ref_for_path(path.c_str(), &ref);
   std::string text;
-  for (const platform::StoredTempo& stored : platform::ReadTempoTags(path, platform::TagFormatOf(&ref)))
+  for (const audio::StoredTempo& stored : audio::ReadTempoTags(path, platform::TagFormatOf(&ref)))
     text += std::string(text.empty() ? "" : ", ") + stored.source + " " + std::to_string(int(stored.tempo));
   return text;
 }
@@ -214,8 +214,14 @@ TEST(TagWriterTest, ANewFileKeepsOwnerGroupModeAttributesAclFlagsAndAccessTime) 
   }
 }
 
-// A member of the file's group, in a folder all may write: a new file would be theirs.
+// A member of the file's group, in a folder all may write: a new file would be theirs. The
+// program opens its media module as its own user, and so does this one before the member takes
+// over: the member may not even enter the folder the module was built in (a checkout in a
+// private folder).
 int WriteAsGroupMember(const std::string& path, float tempo) {
+  entry_ref ref;
+  EXPECT_EQ(get_ref_for_path(path.c_str(), &ref), B_OK);
+  EXPECT_EQ(platform::TagFormatOf(&ref), TagFormat::kWav) << "the media module did not open";
   return InChild([&] {
     if (setgroups(0, nullptr) != 0 || setgid(kNogroup) != 0 || setuid(kNobody) != 0) return 255;
     return -Write(path, tempo);

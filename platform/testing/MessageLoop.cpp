@@ -1,12 +1,10 @@
-#include "platform/Testing.h"
-
 #include <QCoreApplication>
-#include <QWidget>
 #include <chrono>
 #include <thread>
 
 #include "platform/app/BackgroundJob.h"
 #include "platform/app/MessagePump.h"
+#include "platform/testing/Testing.h"
 
 namespace {
 
@@ -38,9 +36,4 @@ bool RunOneMessage() {
   if (!handled) handled = pump.DispatchOne();
   pump.DeletePending();
   return handled;
-}
-
-bool WritePng(const BWindow* window, const char* path) {
-  QWidget* widget = WidgetOf(window);
-  return widget != nullptr && path != nullptr && widget->grab().save(QString::fromUtf8(path), "PNG");
 }

@@ -1,4 +1,4 @@
-#include "platform/interface/FocusRingStyle.h"
+#include "platform/app/FocusRingStyle.h"
 
 #include <QAbstractButton>
 #include <QPainter>

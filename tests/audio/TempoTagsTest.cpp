@@ -1,4 +1,4 @@
-#include "platform/storage/TempoTags.h"
+#include "audio/TempoTags.h"
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Testing.h"
 #include "platform/media/MonoDecoder.h"
 #include "platform/media/SameAudio.h"
 #include "platform/media/TagFormat.h"
 #include "platform/storage/AcidChunk.h"
 #include "platform/storage/Entry.h"
 #include "platform/storage/SafeRewrite.h"
+#include "platform/testing/Testing.h"
 #include "tests/fixtures/BeatAudio.h"
 #include "tests/fixtures/Fixtures.h"
 
@@ -96,7 +96,7 @@ const FormatCase kFormats[] = {
 
 std::vector<std::string> Stored(const std::string& path, TagFormat format) {
   std::vector<std::string> texts;
-  for (const platform::StoredTempo& stored : platform::ReadTempoTags(path, format)) {
+  for (const audio::StoredTempo& stored : audio::ReadTempoTags(path, format)) {
     char value[32];
     bool whole = stored.tempo == float(int(stored.tempo));
     std::snprintf(value, sizeof value, whole ? "%.0f" : "%.2f", double(stored.tempo));
@@ -124,7 +124,7 @@ class TempoTagsTest : public testing::Test {
     EXPECT_EQ(platform::IdentifyFile(path, &opened), B_OK);
     bool ignored = false;
     entry_ref ref = RefFor(path);
-    return platform::WriteTempoTagsSafely(&ref, opened, tempo, 8, rounded != nullptr ? rounded : &ignored);
+    return audio::WriteTempoTagsSafely(&ref, opened, tempo, 8, rounded != nullptr ? rounded : &ignored);
   }
 
   TempDir dir_;
@@ -197,7 +197,7 @@ TEST_F(TempoTagsTest, RefusedWritesLeaveTheFileAsItWas) {
   ASSERT_EQ(platform::IdentifyFile(path, &opened), B_OK);
   entry_ref ref = RefFor(path);
   bool rounded = false;
-  auto write = [&] { return platform::WriteTempoTagsSafely(&ref, opened, 128, 8, &rounded); };
+  auto write = [&] { return audio::WriteTempoTagsSafely(&ref, opened, 128, 8, &rounded); };
 
   ASSERT_EQ(chmod(path.c_str(), 0444), 0);
   EXPECT_EQ(write(), B_PERMISSION_DENIED);
@@ -360,7 +360,7 @@ TEST_F(TempoTagsTest, WithoutTheMediaModuleNoTagIsReadOrWrittenAndNoTempoFound) 
   ASSERT_FALSE(stored.empty());
   TempDir empty;
   UseMediaModule(empty.Path("tempori_media.so").c_str());
-  EXPECT_TRUE(platform::ReadTempoTags(path, kFormats[0].format).empty());
+  EXPECT_TRUE(audio::ReadTempoTags(path, kFormats[0].format).empty());
   EXPECT_EQ(Write(path, 90), B_NO_TEMPO_TAG);
   std::atomic<bool> cancel = false;
   size_t decoded = 0;

@@ -1,0 +1,3 @@
+#include "platform/support/EntryRef.h"
+
+std::string entry_ref::Path() const { return directory == "/" ? directory + name : directory + "/" + name; }
