@@ -152,6 +152,25 @@ void PutBack(const std::string& folder, const Parsed& parsed, uid_t journal_owne
   close(fd);
 }
 
+// Its holder, a write in place or another reader putting it back, is done within milliseconds:
+// a reader waits for it rather than read the file half put back.
+bool LockSoon(int journal) {
+  constexpr int kTries = 200;
+  constexpr useconds_t kPause = 10'000;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    if (flock(journal, LOCK_EX | LOCK_NB) == 0) return true;
+    usleep(kPause);
+  }
+  return false;
+}
+
+bool StillAt(int journal, const std::string& path) {
+  struct stat held {};
+  struct stat named {};
+  return fstat(journal, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
 }  // namespace
 
 status_t WriteUnderJournal(int fd, const std::string& path, const std::vector<Region>& regions,
@@ -196,9 +215,14 @@ status_t WriteUnderJournal(int fd, const std::string& path, const std::vector<Re
 status_t RollBackJournal(const std::string& journal_path) {
   int journal = open(journal_path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (journal < 0) return StatusFromErrno(errno);
-  if (flock(journal, LOCK_EX | LOCK_NB) != 0) {
+  if (!LockSoon(journal)) {
     close(journal);
     return B_BUSY;
+  }
+  // Whoever held it may have finished with it: removed it, or put it back and removed it.
+  if (!StillAt(journal, journal_path)) {
+    close(journal);
+    return B_OK;
   }
   std::string bytes;
   Parsed parsed;

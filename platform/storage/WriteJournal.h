@@ -26,7 +26,8 @@ status_t WriteUnderJournal(int fd, const std::string& path, const std::vector<Re
 
 // Puts back what the journal saved, when the journal is complete and its file is still the
 // one it was written for, and removes it; an incomplete journal is removed, as its file was
-// not touched. A journal whose writer still works is left alone (B_BUSY).
+// not touched. A journal held by a write or another reader is waited for, up to two seconds;
+// one whose writer still works after that is left alone (B_BUSY).
 status_t RollBackJournal(const std::string& journal);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -397,6 +398,46 @@ TEST(TagWriterTest, ALiveWritesJournalIsLeftAlone) {
   ASSERT_EQ(Write(path, 90, 8, control), B_OK);
   EXPECT_TRUE(met);
   EXPECT_EQ(TempoOf(path), "ID3 TBPM 90, acid 90");
+}
+
+// Two readers meet the journal of a write cut short (the panel's and the list's, say): the one
+// that finds it held waits, and reads the file only once it is put back.
+TEST(TagWriterTest, AReaderWaitsForAJournalAnotherIsPuttingBack) {
+  TempDir dir;
+  std::string path = Tone(dir, "loop.wav");
+  ASSERT_EQ(Write(path, 128), B_OK);
+  const std::string old_bytes = FileBytes(path);
+  int result = InChild([&] {
+    platform::TempoWriteControl control;
+    control.stage = [](RewriteStage stage) {
+      if (stage == RewriteStage::kFileWritten) raise(SIGKILL);
+    };
+    return -Write(path, 90, 8, control);
+  });
+  ASSERT_EQ(result, -SIGKILL);
+  const std::string journal = dir.Path(".loop.wav.tempori-journal");
+  ASSERT_TRUE(fs::exists(journal));
+  ASSERT_NE(FileBytes(path), old_bytes);
+
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t other = fork();
+  if (other == 0) {
+    const int fd = open(journal.c_str(), O_RDWR);
+    flock(fd, LOCK_EX);
+    char byte = 'x';
+    (void)!write(ready[1], &byte, 1);
+    usleep(300'000);
+    _exit(0);
+  }
+  close(ready[1]);
+  char byte;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  close(ready[0]);
+  platform::RecoverInterruptedWrites(path);
+  EXPECT_TRUE(FileBytes(path) == old_bytes);
+  EXPECT_FALSE(fs::exists(journal));
+  waitpid(other, nullptr, 0);
 }
 
 // A child that holds the file open for writing until told to go.
