@@ -12,12 +12,14 @@
 #include "platform/app/AppDefs.h"
 #include "platform/app/BackgroundJob.h"
 #include "platform/app/Message.h"
+#include "platform/interface/ListView.h"
 #include "platform/interface/StatusBar.h"
 #include "platform/interface/StringView.h"
 #include "platform/storage/Entry.h"
 #include "tests/fixtures/BeatAudio.h"
 #include "tests/fixtures/Fixtures.h"
 #include "tests/window/WindowFixture.h"
+#include "window/file_tempo/FileTempoColumns.h"
 
 namespace fs = std::filesystem;
 
@@ -77,9 +79,14 @@ class FileTempoTest : public WindowFixture {
     Post(WithFile(FourCC("ftfl"), path));
     WaitForDetection();
   }
+  // The panel works, or the list below it still reads a file (and holds it open).
   bool Busy() const {
     std::string status = Line("FileTempoStatusString");
-    return status == kReading || status == kDetecting || status == kWritingTag || status == kWritingAttribute;
+    if (status == kReading || status == kDetecting || status == kWritingTag || status == kWritingAttribute) return true;
+    auto* list = dynamic_cast<BListView*>(window_->FindView("FileTempoList"));
+    for (int32 row = 0; list != nullptr && row < list->CountRows(); ++row)
+      if (IsBeingRead(list->Text(row, kStateColumn))) return true;
+    return false;
   }
   // Pressed, and the write waited for.
   void Write(const char* button) const {
